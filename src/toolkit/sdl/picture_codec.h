@@ -1,0 +1,15 @@
+#pragma once
+// Decodes the embedded GIF and ICO files into pictures, through SDL2_image,
+// keeping palette indices and the transparent entry.
+
+#include <span>
+#include <string>
+
+#include "toolkit/picture.h"
+
+namespace toolkit::sdl {
+
+// Null with a reason in error if the bytes are not an indexed picture.
+PicturePtr decode_picture(std::span<const unsigned char> bytes, std::string* error = nullptr);
+
+}  // namespace toolkit::sdl

@@ -1,0 +1,31 @@
+#include "art_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "toolkit/sdl/picture_codec.h"
+
+namespace art {
+
+toolkit::PicturePtr load(const std::string& file_name) {
+  const std::string path = std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name;
+  std::ifstream file(path, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto picture = toolkit::sdl::decode_picture(bytes, &error);
+  if (!picture) ADD_FAILURE() << path << ": " << error;
+  return picture;
+}
+
+std::set<toolkit::Rgb> opaque_colours(const toolkit::Picture& picture) {
+  std::set<toolkit::Rgb> colours;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.at(x, y) != picture.transparent) colours.insert(rgb_at(picture, x, y));
+  return colours;
+}
+
+}  // namespace art

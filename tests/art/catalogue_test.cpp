@@ -1,0 +1,25 @@
+// Every picture the build drew matches its catalogue entry.
+
+#include <gtest/gtest.h>
+
+#include "art_fixture.h"
+#include "assets/catalogue.h"
+
+namespace {
+
+using odnushka::assets::catalogue;
+
+TEST(Catalogue, EveryPictureHasItsSizePaletteAndTransparentEntry) {
+  for (const auto& spec : catalogue) {
+    SCOPED_TRACE(std::string(spec.name));
+    auto picture = art::load(std::string(spec.name) + ".gif");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, spec.width);
+    EXPECT_EQ(picture->height, spec.height);
+    EXPECT_EQ(int(picture->palette.size()), spec.palette_entries);
+    EXPECT_EQ(picture->transparent, spec.transparent);
+    if (spec.transparent >= 0) EXPECT_EQ(picture->palette[std::size_t(spec.transparent)], 0xFFFFFFu);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Draws every picture of the game and writes it to the folder given on the
+// command line as NAME.gif, plus window-icon.ico.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../../src/assets/catalogue.h"
+#include "gif_writer.h"
+#include "ico_writer.h"
+#include "pictures.h"
+
+namespace {
+
+artgen::IndexedImage doubled(const artgen::IndexedImage& small) {
+  artgen::IndexedImage big(small.width() * 2, small.height() * 2, int(small.palette().size()));
+  big.palette() = small.palette();
+  big.set_transparent(small.transparent());
+  for (int y = 0; y < big.height(); ++y)
+    for (int x = 0; x < big.width(); ++x) big.set(x, y, small.at(x / 2, y / 2));
+  return big;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen OUTPUT-FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  try {
+    for (const auto& spec : odnushka::assets::catalogue) {
+      const std::string error = artgen::write_gif(artgen::draw(spec.name), folder + "/" + std::string(spec.name) + ".gif");
+      if (!error.empty()) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+      }
+    }
+    const auto icon = artgen::draw_window_icon_16();
+    const std::string error =
+        artgen::write_ico({icon, doubled(icon)}, folder + "/" + std::string(odnushka::assets::window_icon_name) + ".ico");
+    if (!error.empty()) {
+      std::fprintf(stderr, "artgen: %s\n", error.c_str());
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

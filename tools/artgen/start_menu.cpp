@@ -1,0 +1,7 @@
+#include "pictures.h"
+
+namespace artgen {
+
+IndexedImage draw_start_menu() { return standin("start-menu"); }
+
+}  // namespace artgen
