@@ -1,0 +1,36 @@
+#include "game_fixture.h"
+
+#include "assets/catalogue.h"
+#include "game_setup.h"
+#include "toolkit/keys.h"
+
+namespace support {
+
+toolkit::PicturePtr blank_picture(std::string_view name) {
+  const auto spec = odnushka::assets::find_picture(name);
+  if (!spec) return nullptr;
+  auto p = std::make_shared<toolkit::Picture>();
+  p->width = spec->width;
+  p->height = spec->height;
+  p->palette.assign(std::size_t(spec->palette_entries), 0xFFFFFF);
+  p->pixels.assign(std::size_t(p->width) * p->height, 0);
+  p->transparent = spec->transparent;
+  return p;
+}
+
+Game::Game() {
+  odnushka::define_screens(app);
+  odnushka::start(app);
+}
+
+void Game::open_fridge() {
+  put_walker(6600, 2760);
+  press(toolkit::keys::enter);
+}
+
+void Game::open_computer() {
+  put_walker(3400, 3960);
+  press(toolkit::keys::enter);
+}
+
+}  // namespace support
