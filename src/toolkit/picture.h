@@ -17,6 +17,7 @@ struct Picture {
   int transparent = -1;                // index not drawn, -1 for none
 
   std::uint8_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+  friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

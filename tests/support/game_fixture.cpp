@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include <functional>
+
 #include "assets/catalogue.h"
 #include "game_setup.h"
 #include "toolkit/keys.h"
@@ -13,7 +15,8 @@ toolkit::PicturePtr blank_picture(std::string_view name) {
   p->width = spec->width;
   p->height = spec->height;
   p->palette.assign(std::size_t(spec->palette_entries), 0xFFFFFF);
-  p->pixels.assign(std::size_t(p->width) * p->height, 0);
+  // Each name its own content, so tests can tell which picture a widget shows.
+  p->pixels.assign(std::size_t(p->width) * p->height, std::uint8_t(std::hash<std::string_view>{}(name) % 200));
   p->transparent = spec->transparent;
   return p;
 }
