@@ -48,12 +48,26 @@ Screen& Application::show(const std::string& name) {
     if (s.screen->on_load) s.screen->on_load();
   }
   Screen* screen = s.screen.get();
-  if (Screen* previous = active(); previous && previous != screen) previous->lose_keyboard();
   screen->set_visible(true);
-  std::erase(z_order_, screen);
-  z_order_.insert(z_order_.begin(), screen);
-  ++revision_;
+  activate(*screen);
   return *screen;
+}
+
+void Application::activate(Screen& screen) {
+  if (!screen.visible()) return;
+  if (active_ && active_ != &screen) active_->lose_keyboard();
+  active_ = &screen;
+  if (!z_order_.empty() && z_order_.front() == &screen) return;
+  std::erase(z_order_, &screen);
+  z_order_.insert(z_order_.begin(), &screen);
+  ++revision_;
+}
+
+void Application::pass_keys_on() {
+  active_ = nullptr;
+  for (Screen* s : z_order_)
+    if (s->style() == WindowStyle::full_screen) return void(active_ = s);
+  if (!z_order_.empty()) active_ = z_order_.front();
 }
 
 void Application::hide(const std::string& name) {
@@ -61,6 +75,7 @@ void Application::hide(const std::string& name) {
   if (!screen || !screen->visible()) return;
   screen->set_visible(false);
   std::erase(z_order_, screen);
+  if (active_ == screen) pass_keys_on();
   ++revision_;
 }
 

@@ -39,9 +39,14 @@ class Application {
   void end_game() { ended_ = true; }
   bool ended() const { return ended_; }
 
-  // Visible screens, front first; the first one takes the keys.
+  // Visible screens, front first.
   const std::vector<Screen*>& front_to_back() const { return z_order_; }
-  Screen* active() const { return z_order_.empty() ? nullptr : z_order_.front(); }
+  // The screen that takes the keys. When it goes away the keys pass to the
+  // topmost full screen, so leaving the computer gives them to the room even
+  // while an error box stays open above it.
+  Screen* active() const { return active_; }
+  // The player clicked a screen: it comes in front and takes the keys.
+  void activate(Screen& screen);
   // Every screen that exists, in the order they were defined.
   std::vector<Screen*> existing() const;
 
@@ -62,7 +67,10 @@ class Application {
   Scheduler scheduler_;
   PictureSource pictures_;
   std::vector<std::pair<std::string, Slot>> slots_;
+  void pass_keys_on();
+
   std::vector<Screen*> z_order_;
+  Screen* active_ = nullptr;
   std::vector<std::unique_ptr<Screen>> graveyard_;
   std::uint64_t revision_ = 0;
   bool ended_ = false;

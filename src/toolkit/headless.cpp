@@ -65,6 +65,7 @@ void HeadlessDriver::click_on(const std::string& screen, double x, double y, int
   if (app_.ended()) return;
   Screen* s = app_.find(screen);
   if (!s || !s->visible()) return;
+  app_.activate(*s);  // as a window manager does on click
   s->mouse_move(x, y);
   s->mouse_down(x, y, clicks);
   settle();

@@ -1,0 +1,65 @@
+#include "push_button.h"
+
+#include "raster.h"
+#include "word_wrap.h"
+
+namespace toolkit::render {
+namespace {
+
+constexpr Rgb face = 0xC0C0C0, light = 0xDFDFDF, highlight = 0xFFFFFF, shadow = 0x808080, dark_shadow = 0x000000;
+
+// Light on the top and left edges, dark on the bottom and right ones.
+void bevel(const PixelView& target, const PixelRect& clip, const PixelRect& r, int t, Rgb top_left, Rgb bottom_right) {
+  fill(target, clip, {r.x0, r.y0, r.x1 - t, r.y0 + t}, top_left);
+  fill(target, clip, {r.x0, r.y0 + t, r.x0 + t, r.y1 - t}, top_left);
+  fill(target, clip, {r.x0, r.y1 - t, r.x1, r.y1}, bottom_right);
+  fill(target, clip, {r.x1 - t, r.y0, r.x1, r.y1 - t}, bottom_right);
+}
+
+// Every other pixel (in steps of the scale), like the desktop's focus mark.
+void dotted_frame(const PixelView& target, const PixelRect& clip, const PixelRect& r, int t) {
+  if (r.empty()) return;
+  auto dot = [&](int x, int y) {
+    if (((x - r.x0) / t + (y - r.y0) / t) % 2 == 0) fill(target, clip, {x, y, x + t, y + t}, dark_shadow);
+  };
+  for (int x = r.x0; x + t <= r.x1; x += t) dot(x, r.y0), dot(x, r.y1 - t);
+  for (int y = r.y0 + t; y + t <= r.y1 - t; y += t) dot(r.x0, y), dot(r.x1 - t, y);
+}
+
+}  // namespace
+
+void draw_push_button(const CommandButton& button, const PixelView& target, const PixelRect& clip, const PixelRect& r,
+                      int scale, TextEngine& text) {
+  const int t = scale;
+  fill(target, clip, r, face);
+  int shift = 0;
+  if (button.pressed()) {
+    frame(target, clip, r, t, dark_shadow);
+    frame(target, clip, inset(r, t), t, shadow);
+    shift = t;
+  } else {
+    bevel(target, clip, r, t, highlight, dark_shadow);
+    bevel(target, clip, inset(r, t), t, light, shadow);
+  }
+  if (button.focused()) dotted_frame(target, clip, inset(r, 4 * t), t);
+
+  const Font dialog_font;
+  const PixelRect face_area = clip.intersect(inset(r, 2 * t));
+  const auto lines = word_wrap(button.caption(), r.width() - 8 * t,
+                               [&](std::string_view piece) { return text.text_width(dialog_font, piece, scale); });
+  const int height = text.line_height(dialog_font, scale);
+  int y = r.y0 + (r.height() - height * int(lines.size())) / 2 + shift;
+  for (std::string_view line : lines) {
+    const int x = r.x0 + (r.width() - text.text_width(dialog_font, line, scale)) / 2 + shift;
+    if (button.enabled()) {
+      text.draw_line(target, face_area, x, y, dialog_font, line, to_rgb(colors::button_text), scale);
+    } else {
+      // Greyed out and embossed, so it reads as not available.
+      text.draw_line(target, face_area, x + t, y + t, dialog_font, line, highlight, scale);
+      text.draw_line(target, face_area, x, y, dialog_font, line, shadow, scale);
+    }
+    y += height;
+  }
+}
+
+}  // namespace toolkit::render

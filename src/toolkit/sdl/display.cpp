@@ -1,0 +1,50 @@
+#include "display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace toolkit::sdl {
+
+int choose_scale(float dpi, int width, int height) {
+  int by_dpi = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
+  const int fits = std::min(width / 800, height / 600);
+  return std::max(1, std::min(by_dpi, fits));
+}
+
+Display::Display(bool allow_invisible) {
+  // Before init: these are read when the video subsystem starts.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
+
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error_ = std::string("no display: ") + SDL_GetError();
+    return;
+  }
+  initialised_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) driver = "none";
+  if (!allow_invisible && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
+    return;
+  }
+  SDL_StopTextInput();  // no text fields: spare the input method
+
+  if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
+    error_ = std::string("cannot read the display's size: ") + SDL_GetError();
+    return;
+  }
+  float diagonal = 0, horizontal = 0, vertical = 0;
+  const float dpi = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 ? std::min(horizontal, vertical) : 0;
+  scale_ = choose_scale(dpi, bounds_.w, bounds_.h);
+}
+
+Display::~Display() {
+  if (initialised_) SDL_Quit();
+}
+
+}  // namespace toolkit::sdl
