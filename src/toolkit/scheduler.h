@@ -24,6 +24,9 @@ class Scheduler {
   // rather than catching up with a burst.
   void run_due();
 
+  // Timers that exist, ticking or not.
+  std::size_t timer_count() const { return timers_.size(); }
+
  private:
   friend class Timer;
   void add(Timer* t) { timers_.push_back(t); }
