@@ -48,9 +48,11 @@ void draw_push_button(const CommandButton& button, const PixelView& target, cons
   const auto lines = word_wrap(button.caption(), r.width() - 8 * t,
                                [&](std::string_view piece) { return text.text_width(dialog_font, piece, scale); });
   const int height = text.line_height(dialog_font, scale);
-  int y = r.y0 + (r.height() - height * int(lines.size())) / 2 + shift;
+  // Centred on the scale's grid, so a larger scale only enlarges the button.
+  auto centre = [t](int room) { return room / (2 * t) * t; };
+  int y = r.y0 + centre(r.height() - height * int(lines.size())) + shift;
   for (std::string_view line : lines) {
-    const int x = r.x0 + (r.width() - text.text_width(dialog_font, line, scale)) / 2 + shift;
+    const int x = r.x0 + centre(r.width() - text.text_width(dialog_font, line, scale)) + shift;
     if (button.enabled()) {
       text.draw_line(target, face_area, x, y, dialog_font, line, to_rgb(colors::button_text), scale);
     } else {
