@@ -187,6 +187,7 @@ IndexedImage draw_food_banana() {
 
   // The stalk's cut end and the dried blossom end.
   img.fill_rect(20, 3, 25, 8, kBlack);
+  img.fill_rect(20, 9, 21, 9, kBlack);
   img.fill_rect(22, 5, 23, 8, kTip);
   img.fill_rect(4, 61, 5, 63, kBlack);
   img.fill_rect(5, 64, 8, 65, kBlack);
@@ -220,26 +221,26 @@ IndexedImage draw_food_beer() {
   img.fill_rect(5, 45, 35, 70, kBlack);
   img.fill_rect(5, 47, 35, 68, kLabel);
 
-  // ПИВО, lettered by hand: strokes two pixels wide, a little uneven.
-  auto stroke = [&](Point a, Point b) { img.line(a, b, kLetter, 2.0); };
-  // П
-  stroke({7.5, 52}, {7.5, 65.5});
-  stroke({7.5, 51.5}, {12, 52});
-  stroke({12, 52}, {11.5, 65.5});
-  // И
-  stroke({14.5, 51.5}, {14.5, 65.5});
-  stroke({14.5, 65}, {19, 52});
-  stroke({19, 51.5}, {19, 65.5});
-  // В
-  stroke({21.5, 51.5}, {21.5, 65.5});
-  stroke({21.5, 51.5}, {25, 52});
-  stroke({25, 52}, {25.5, 55.5});
-  stroke({25.5, 55.5}, {22, 58});
-  stroke({22, 58}, {26, 60});
-  stroke({26, 60}, {26, 64});
-  stroke({26, 64}, {21.5, 65.5});
-  // О
-  img.outline_ellipse(28, 51, 34, 66, kLetter, 2);
+  // ПИВО in thick capitals, lettered by hand pixel by pixel; the И sits a
+  // row lower than its neighbours and the О a row shorter.
+  struct Letter {
+    int x, y;
+    std::vector<const char*> rows;
+  };
+  const Letter word[] = {
+      {7, 51, {"#####.", "######", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##",
+               "##..##", "##..##", "##..##", "##..##", "##..##", "##..##"}},
+      {14, 52, {"##..##", "##..##", "##.###", "##.###", "##.###", "##.###", "######", "######", "###.##", "###.##",
+                "###.##", "###.##", "##..##", "##..##", "##..##"}},
+      {21, 51, {"#####.", "######", "##..##", "##..##", "##..##", "##.##.", "#####.", "######", "##..##", "##..##",
+                "##..##", "##..##", "##..##", "##..##", "######", "#####."}},
+      {28, 51, {"..###..", ".#####.", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##",
+                "##...##", "##...##", "##...##", ".#####.", "..###.."}},
+  };
+  for (const auto& letter : word)
+    for (std::size_t r = 0; r < letter.rows.size(); ++r)
+      for (int c = 0; letter.rows[r][c] != 0; ++c)
+        if (letter.rows[r][c] == '#') img.set(letter.x + c, letter.y + int(r), kLetter);
   return img;
 }
 
