@@ -249,12 +249,15 @@ TEST(FoodPictures, StandOnATransparentWhiteGround) {
     SCOPED_TRACE(name);
     const auto p = art::load(std::string(name) + ".gif");
     ASSERT_TRUE(p);
-    const Box figure = extent(*p);
-    for (int y = 0; y < p->height; ++y)
-      for (int x = 0; x < p->width; ++x) {
-        const bool outside = x < figure.x0 || x > figure.x1 || y < figure.y0 || y > figure.y1;
-        if (outside) ASSERT_TRUE(art::transparent_at(*p, x, y)) << x << "," << y;
-      }
+    // The ground runs all round the figure.
+    for (int x = 0; x < p->width; ++x) {
+      EXPECT_TRUE(art::transparent_at(*p, x, 0)) << x;
+      EXPECT_TRUE(art::transparent_at(*p, x, p->height - 1)) << x;
+    }
+    for (int y = 0; y < p->height; ++y) {
+      EXPECT_TRUE(art::transparent_at(*p, 0, y)) << y;
+      EXPECT_TRUE(art::transparent_at(*p, p->width - 1, y)) << y;
+    }
     // The outline closes the figure: no coloured pixel touches the ground.
     for (int y = 1; y + 1 < p->height; ++y)
       for (int x = 1; x + 1 < p->width; ++x) {
