@@ -20,6 +20,16 @@ toolkit::PicturePtr load(const std::string& file_name) {
   return picture;
 }
 
+int stored_palette_entries(const std::string& file_name) {
+  std::ifstream file(std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name, std::ios::binary);
+  unsigned char header[13] = {};
+  file.read(reinterpret_cast<char*>(header), sizeof header);
+  if (!file || std::string(reinterpret_cast<char*>(header), 6) != "GIF89a") return -1;
+  const unsigned char packed = header[10];
+  if (!(packed & 0x80)) return 0;
+  return 2 << (packed & 0x07);
+}
+
 std::set<toolkit::Rgb> opaque_colours(const toolkit::Picture& picture) {
   std::set<toolkit::Rgb> colours;
   for (int y = 0; y < picture.height; ++y)

@@ -11,6 +11,10 @@ namespace art {
 // The decoded build/pictures/NAME.gif (or .ico); fails the test if absent.
 toolkit::PicturePtr load(const std::string& file_name);
 
+// The size of the colour table as the GIF file stores it: the decoder hands
+// every picture over with a full 256-entry palette. -1 if not a GIF 89a.
+int stored_palette_entries(const std::string& file_name);
+
 // Distinct colours of opaque pixels.
 std::set<toolkit::Rgb> opaque_colours(const toolkit::Picture& picture);
 

@@ -16,7 +16,7 @@ TEST(Catalogue, EveryPictureHasItsSizePaletteAndTransparentEntry) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, spec.width);
     EXPECT_EQ(picture->height, spec.height);
-    EXPECT_EQ(int(picture->palette.size()), spec.palette_entries);
+    EXPECT_EQ(art::stored_palette_entries(std::string(spec.name) + ".gif"), spec.palette_entries);
     EXPECT_EQ(picture->transparent, spec.transparent);
     if (spec.transparent >= 0) EXPECT_EQ(picture->palette[std::size_t(spec.transparent)], 0xFFFFFFu);
   }

@@ -43,18 +43,6 @@ Box extent(const Picture& p, std::optional<Rgb> colour = std::nullopt) {
 
 // ------------------------------------------------------------ catalogue
 
-// The size of the global colour table as the file stores it; the decoder
-// hands every picture over with a full 256-entry palette.
-int stored_palette_entries(const std::string& file_name) {
-  std::ifstream file(std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name, std::ios::binary);
-  unsigned char header[13] = {};
-  file.read(reinterpret_cast<char*>(header), sizeof header);
-  if (!file || std::string(reinterpret_cast<char*>(header), 6) != "GIF89a") return -1;
-  const unsigned char packed = header[10];
-  if (!(packed & 0x80)) return 0;
-  return 2 << (packed & 0x07);
-}
-
 struct Expected {
   const char* name;
   std::set<Rgb> colours;  // of the opaque pixels
@@ -77,7 +65,7 @@ TEST(FridgePictures, HaveTheirCatalogueSizePaletteAndColours) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, spec->width);
     EXPECT_EQ(picture->height, spec->height);
-    EXPECT_EQ(stored_palette_entries(std::string(expected.name) + ".gif"), spec->palette_entries);
+    EXPECT_EQ(art::stored_palette_entries(std::string(expected.name) + ".gif"), spec->palette_entries);
     EXPECT_EQ(picture->transparent, spec->transparent);
     if (spec->transparent >= 0) {
       EXPECT_EQ(picture->palette[std::size_t(spec->transparent)], kWhite);
