@@ -117,6 +117,7 @@ class WindowLoop {
     synced_revision_ = app_.revision();
     const std::vector<Screen*> existing = app_.existing();
     std::erase_if(windows_, [&](const auto& w) { return std::find(existing.begin(), existing.end(), w->screen) == existing.end(); });
+    if (std::find(existing.begin(), existing.end(), focused_) == existing.end()) focused_ = nullptr;
     for (Screen* s : existing)
       if (!window_of(s) && !create_window(*s)) return;
 
@@ -149,11 +150,11 @@ class WindowLoop {
     } else {
       const SDL_Point at = dialog_place(s);
       x = at.x, y = at.y, width = std::max(1, size.width()), height = std::max(1, size.height());
-      // Tells the window manager to offer no maximize or minimize button.
-      SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+      // A plain window, not the dialog type: some window managers take a
+      // dialog as belonging to all our windows and restack the full screens
+      // beneath it in an order of their own.
     }
     w->sdl = SDL_CreateWindow(s.title().c_str(), x, y, width, height, flags);
-    SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!w->sdl) {
       error_ = "cannot create the window of " + s.name() + ": " + SDL_GetError();
       return false;
