@@ -105,7 +105,8 @@ IndexedImage draw_walker_toilet() {
             {24, 86, -3},  {22, 83, 33}, {22.5, 135, 35}, {22.5, 142, 45}};
   s.right = mirrored(s.left, 30);
   s.thigh_radius = 7;
-  s.knee_radius = 5.4;
+  s.knee_radius = 5.2;
+  s.ankle_radius = 3.9;
   s.trousers_down = true;
   s.sole_y = 148.5;
   auto figure = walker::dress(s);

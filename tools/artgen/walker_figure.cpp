@@ -125,7 +125,9 @@ void arm(const Skeleton& s, const Side& a, Figure& f) {
 void leg(const Skeleton& s, const Side& l, Figure& f) {
   const Stuff thigh = s.trousers_down ? Stuff::skin : Stuff::trousers;
   f.parts.push_back(cone(thigh, l.hip, l.knee, s.thigh_radius, s.knee_radius));
-  f.parts.push_back(cone(Stuff::trousers, l.knee, l.ankle, s.knee_radius, s.ankle_radius));
+  // Bare knees stay skin: the trouser leg starts a little below them.
+  const Vec3 shin_top = s.trousers_down ? l.knee + (l.ankle - l.knee) * 0.1 : l.knee;
+  f.parts.push_back(cone(Stuff::trousers, shin_top, l.ankle, s.knee_radius * 0.97, s.ankle_radius));
   if (s.trousers_down) {
     // Pushed down: cloth gathered in folds around the knee and the top
     // of the shin.
@@ -133,12 +135,15 @@ void leg(const Skeleton& s, const Side& l, Figure& f) {
     const Vec3 thigh_dir = unit(l.knee - l.hip);
     Vec3 u, v, w;
     axes_along(shin, u, v, w);
-    // Irregular lumps so the cloth does not look turned on a lathe.
-    const double folds[][5] = {{0.0, 2.8, 2.6, 0.6, -0.4}, {0.08, 3.4, 2.4, -0.8, 0.5},
-                               {0.17, 2.9, 2.6, 0.5, 0.2}, {0.27, 2.2, 2.4, -0.3, -0.6}};
-    for (const auto& fold : folds)
-      f.parts.push_back(blob(Stuff::trousers, l.knee + shin * fold[0] - thigh_dir * 1.0 + u * fold[3] + w * fold[4],
-                             {s.knee_radius + fold[1], fold[2], s.knee_radius + fold[1] * 0.8}, u, v, w));
+    // Irregular, tilted lumps so the cloth does not look turned on a lathe.
+    // {along the shin, swell, thickness, tilt in degrees, sideways shift}
+    const double folds[][5] = {{0.13, 2.4, 3.4, 14, 0.6}, {0.25, 2.8, 3.2, -12, -0.5}, {0.37, 1.6, 3.0, 8, 0.3}};
+    for (const auto& fold : folds) {
+      const double tilt = fold[3] * kPi / 180;
+      const Vec3 v2 = v * std::cos(tilt) + w * std::sin(tilt), w2 = w * std::cos(tilt) - v * std::sin(tilt);
+      f.parts.push_back(blob(Stuff::trousers, l.knee + shin * fold[0] - thigh_dir * 1.0 + u * fold[4],
+                             {s.knee_radius + fold[1], fold[2], s.knee_radius + fold[1] * 0.85}, u, v2, w2));
+    }
   }
   // The shoe: a rounded last from heel to toe with a flat sole.
   const Vec3 forward = unit(Vec3{l.toe.x - l.ankle.x, 0, l.toe.z - l.ankle.z});
