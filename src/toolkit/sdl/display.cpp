@@ -4,9 +4,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace toolkit::sdl {
+
+namespace {
+// Client libraries that find no server print their own complaint (Wayland's
+// about XDG_RUNTIME_DIR, say); the game says in one line what failed.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__)
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__)
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, 2);
+      close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+}  // namespace
 
 int choose_scale(float dpi, int width, int height) {
   int by_dpi = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
@@ -21,7 +58,12 @@ Display::Display(bool allow_invisible) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
 
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  int failed;
+  {
+    QuietStderr quiet;
+    failed = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (failed != 0) {
     error_ = std::string("no display: ") + SDL_GetError();
     return;
   }

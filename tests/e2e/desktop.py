@@ -1,0 +1,233 @@
+"""A real X desktop for the game: an Xvfb server, optionally a window manager,
+the game process, real input through xdotool and screenshots through xwd.
+
+Every wait polls with a deadline and fails with a message saying what never
+happened, so a broken build fails fast instead of hanging the suite.
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import time
+import zlib
+
+WIDTH, HEIGHT = 1024, 768
+
+
+class DesktopError(AssertionError):
+    pass
+
+
+def twips_to_px(twips, scale=1):
+    """The pixel whose centre lies at a twips position (15 twips a pixel)."""
+    return int(twips * scale / 15)
+
+
+def wait_until(predicate, what, timeout=10.0, interval=0.05):
+    """Polls predicate until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise DesktopError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Screenshot:
+    """The root window's pixels as (r, g, b) tuples, rows decoded when asked."""
+
+    def __init__(self, width, height, row_reader):
+        self.width, self.height = width, height
+        self._read_row = row_reader
+        self._rows = {}
+
+    def row(self, y):
+        if y not in self._rows:
+            self._rows[y] = self._read_row(y)
+        return self._rows[y]
+
+    def pixel(self, x, y):
+        return self.row(y)[x]
+
+    def count(self, x0, y0, x1, y1, colour):
+        """Pixels of exactly this colour in [x0, x1) x [y0, y1)."""
+        return sum(self.row(y)[x0:x1].count(colour) for y in range(y0, y1))
+
+    def save_png(self, path):
+        raw = b"".join(b"\0" + bytes(c for px in self.row(y) for c in px) for y in range(self.height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+    @staticmethod
+    def from_xwd(data):
+        # XWD: a header of big-endian 32-bit fields, the window name, the
+        # colour map, then the pixels; a 24-bit TrueColor root is 32 bits a pixel.
+        if len(data) < 100:
+            raise DesktopError("xwd gave no screenshot")
+        fields = struct.unpack(">25I", data[:100])
+        (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel, bytes_per_line,
+         _, red_mask, green_mask, blue_mask, _, _, ncolors) = fields[:20]
+        if bits_per_pixel != 32:
+            raise DesktopError(f"screenshot has {bits_per_pixel} bits a pixel, expected 32 (depth {depth})")
+        start = header_size + ncolors * 12
+        fmt = ("<" if byte_order == 0 else ">") + f"{width}I"
+        shifts = [m.bit_length() - 8 for m in (red_mask, green_mask, blue_mask)]
+
+        def read_row(y):
+            at = start + y * bytes_per_line
+            return [((v & red_mask) >> shifts[0], (v & green_mask) >> shifts[1], (v & blue_mask) >> shifts[2])
+                    for v in struct.unpack(fmt, data[at:at + width * 4])]
+
+        return Screenshot(width, height, read_row)
+
+
+class Desktop:
+    """An Xvfb server on a display number of its own choosing."""
+
+    def __init__(self, window_manager=None, width=WIDTH, height=HEIGHT, dpi=None):
+        for tool in ("Xvfb", "xdotool", "xwd", "xprop"):
+            if not shutil.which(tool):
+                raise DesktopError(f"{tool} is not installed (scripts/install-deps installs it)")
+        read_end, write_end = os.pipe()
+        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                   "-nolisten", "tcp", "-noreset"]
+        if dpi:
+            command += ["-dpi", str(dpi)]
+        self._server = subprocess.Popen(command, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as ready:  # Xvfb writes its number once it takes clients
+            number = ready.readline().strip()
+        if not number:
+            self.close()
+            raise DesktopError("Xvfb did not start")
+        self.display = ":" + number.decode()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self._wm = None
+        if window_manager:
+            self._start_window_manager(window_manager)
+
+    def _start_window_manager(self, name):
+        if not shutil.which(name):
+            self.close()
+            raise DesktopError(f"{name} is not installed (scripts/install-deps installs it)")
+        self._wm = subprocess.Popen([name], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                   f"{name} to manage the display")
+
+    def run(self, *command, check=False):
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=20)
+        if check and done.returncode != 0:
+            raise DesktopError(f"{' '.join(command)} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def screenshot(self):
+        data = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True,
+                              timeout=20).stdout
+        return Screenshot.from_xwd(data)
+
+    def move(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y), check=True)
+
+    def click(self, x, y, button=1):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", str(button), check=True)
+
+    def key(self, *names):
+        self.run("xdotool", "key", "--delay", "30", *names, check=True)
+
+    def focused_window_name(self):
+        return self.run("xdotool", "getwindowfocus", "getwindowname").strip()
+
+    def close(self):
+        for process in (self._wm, self._server):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Game:
+    """The game binary running on a desktop."""
+
+    def __init__(self, desktop, binary):
+        self.desktop = desktop
+        self.process = subprocess.Popen([binary], env=desktop.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def screenshot(self):
+        return self.desktop.screenshot()
+
+    def wait_for(self, condition, what, timeout=10.0):
+        """Polls screenshots until condition(shot) holds; returns the shot."""
+        def check():
+            if not self.running():
+                raise DesktopError(f"the game ended (status {self.process.returncode}) while waiting for {what}: "
+                                   f"{self.process.stderr.read().strip()}")
+            shot = self.screenshot()
+            return shot if condition(shot) else None
+        try:
+            return wait_until(check, what, timeout, interval=0.1)
+        except DesktopError:
+            self.save_evidence(what)
+            raise
+
+    def save_evidence(self, what):
+        folder = os.environ.get("ODNUSHKA_E2E_SHOTS", "/tmp")
+        name = "".join(c if c.isalnum() else "-" for c in what)[:60]
+        try:
+            path = os.path.join(folder, f"odnushka-e2e-{name}.png")
+            self.screenshot().save_png(path)
+            print(f"screenshot kept at {path}")
+        except Exception as e:  # the evidence is a help, not the verdict
+            print(f"no screenshot: {e}")
+
+    def wait_exit(self, timeout=5.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise DesktopError(f"the game still runs {timeout:.0f} s later")
+
+    def stop(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+        for stream in (self.process.stdout, self.process.stderr):
+            stream.close()
+
+    # Input, as a player gives it.
+    def move(self, x, y):
+        self.desktop.move(x, y)
+
+    def click(self, x, y):
+        self.desktop.click(x, y)
+
+    def key(self, *names):
+        self.desktop.key(*names)
+
+    def signal(self, number=signal.SIGTERM):
+        self.process.send_signal(number)

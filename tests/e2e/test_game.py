@@ -1,0 +1,111 @@
+"""The real game on a real X server: what a player sees and does at start-up,
+on a bare server and under a window manager.
+
+Run: python3 test_game.py PATH/TO/odnushka
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, Game, twips_to_px  # noqa: E402
+
+BINARY = None
+
+BLACK = (0, 0, 0)
+YELLOW = (255, 255, 0)
+GREEN = (0, 255, 0)
+
+# Places on the room screen, in pixels at scale 1.
+HUNGER_BAR = (twips_to_px(9840) + 5, twips_to_px(660) + 3)
+CAPTION = (713, 560, 785, 585)  # the exit caption's rectangle, x0 y0 x1 y1
+ON_CAPTION = (749, 572)
+BARE_SCREEN = (300, 650)  # black, below the room picture
+
+
+def bar_green(shot):
+    r, g, b = shot.pixel(*HUNGER_BAR)
+    return g > 150 and r < 80 and b < 80
+
+
+def caption_is(colour, other):
+    def check(shot):
+        return shot.count(*CAPTION, colour) >= 20 and shot.count(*CAPTION, other) == 0
+    return check
+
+
+class StartAndExit:
+    """The same player's session, with and without a window manager."""
+
+    window_manager = None
+
+    def setUp(self):
+        self.desktop = Desktop(self.window_manager)
+        self.addCleanup(self.desktop.close)
+        self.game = Game(self.desktop, BINARY)
+        self.addCleanup(self.game.stop)
+        self.shot = self.game.wait_for(bar_green, "the room screen with a green hunger bar")
+
+    def test_room_screen_covers_the_display_and_takes_the_keys(self):
+        shot = self.shot
+        self.assertTrue(caption_is(YELLOW, GREEN)(shot), "the exit caption starts yellow")
+        for corner in ((0, 0), (shot.width - 1, 0), (0, shot.height - 1), (shot.width - 1, shot.height - 1)):
+            self.assertEqual(shot.pixel(*corner), BLACK, f"the room's black background at {corner}")
+        self.assertEqual(self.desktop.focused_window_name(), "Form1")
+
+    def test_exit_caption_follows_the_pointer_and_ends_the_game(self):
+        self.game.move(*ON_CAPTION)
+        self.game.wait_for(caption_is(GREEN, YELLOW), "the exit caption to turn green under the pointer")
+        self.game.move(*BARE_SCREEN)
+        self.game.wait_for(caption_is(YELLOW, GREEN), "the exit caption to turn yellow over bare screen")
+        self.game.move(*ON_CAPTION)
+        self.game.wait_for(caption_is(GREEN, YELLOW), "the exit caption to turn green again")
+        self.game.click(*ON_CAPTION)
+        self.assertEqual(self.game.wait_exit(), 0)
+        self.assertEqual(self.game.process.stderr.read(), "")
+
+    def test_a_click_in_the_oval_beside_the_caption_does_nothing(self):
+        self.game.click(twips_to_px(10560) + 6, twips_to_px(8280 + 615 // 2))
+        self.game.wait_for(caption_is(YELLOW, GREEN), "the caption to stay yellow")
+        self.assertTrue(self.game.running())
+
+    def test_sigterm_ends_the_game_cleanly(self):
+        self.game.signal()
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_the_bars_keep_shrinking(self):
+        # A full bar ends at 9840 + 1000 twips; one decay tick later red shows there.
+        end = (twips_to_px(9840 + 1000) - 2, HUNGER_BAR[1])
+        self.game.wait_for(lambda s: s.pixel(*end)[0] > 150 and s.pixel(*end)[1] < 80,
+                           "red at the hunger bar's end after a few seconds", timeout=15)
+
+
+class BareServer(StartAndExit, unittest.TestCase):
+    window_manager = None
+
+
+class UnderWindowManager(StartAndExit, unittest.TestCase):
+    window_manager = "openbox"
+
+    def test_window_manager_close_ends_the_game(self):
+        self.desktop.key("alt+F4")
+        self.assertEqual(self.game.wait_exit(), 0)
+
+
+class NoDisplay(unittest.TestCase):
+    def test_refuses_to_run_unseen(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        done = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=20)
+        self.assertEqual(done.returncode, 1)
+        lines = done.stderr.splitlines()
+        self.assertEqual(len(lines), 1, f"one line on stderr, got: {done.stderr!r}")
+        self.assertIn("display", lines[0])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: test_game.py PATH/TO/odnushka [unittest options]")
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
