@@ -1,6 +1,7 @@
 # make       install what is missing, then build everything into build/
 # make run   build and start the game
 # make test  build and run every test suite
+# make package  build the Debian package build/odnushka_*.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -20,6 +21,9 @@ run: all
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

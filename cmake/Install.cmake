@@ -9,7 +9,7 @@ check_pie_supported(LANGUAGES C CXX)
 set(ODNUSHKA_APP_ID invalid.odnushka.game)  # reverse of odnushka.invalid, a name nobody owns
 set(ODNUSHKA_SCREENSHOT_URL "https://odnushka.invalid/docs/room.png"
     CACHE STRING "Where software centres fetch the screenshot of the room (docs/room.png) from")
-set(ODNUSHKA_MAINTAINER "Odnushka developers <odnushka@localhost>")
+set(ODNUSHKA_MAINTAINER "Odnushka developers <odnushka@odnushka.invalid>")
 set(ODNUSHKA_ICON_SIZES 16 32 48 64 128 256)
 
 # The hardening distributions build with, for everything that goes into the
@@ -92,10 +92,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ODNUSHKA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "life simulation in a one-room flat
- A man walks around his flat with the arrow keys while three need bars
- (hunger, sleep, toilet) shrink every second. Sit on the toilet, lie on
- the mattress, eat from the fridge and refill it with your money, or sit
- down at the computer, a parody desktop whose icons answer with joke
- error messages. All texts of the game are in Russian.")
+# The summary above is the synopsis; CPack indents these lines itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A man walks around his flat with the arrow keys while three need bars
+(hunger, sleep, toilet) shrink every second. Sit on the toilet, lie on
+the mattress, eat from the fridge and refill it with your money, or sit
+down at the computer, a parody desktop whose icons answer with joke
+error messages. All texts of the game are in Russian.")
+set(CPACK_ODNUSHKA_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianGames.cmake)
 include(CPack)
