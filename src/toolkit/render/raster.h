@@ -3,15 +3,25 @@
 // the clip it is given, which the caller has already cut to the target.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "compositor.h"
 
 namespace toolkit::render {
 
+// Blocks of eight with a fixed count, which the compiler turns into wide
+// stores even where it will not vectorise a loop of unknown length.
+inline void fill_row(std::uint32_t* p, int n, Rgb colour) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    for (int k = 0; k < 8; ++k) p[i + k] = colour;
+  for (; i < n; ++i) p[i] = colour;
+}
+
 inline void fill(const PixelView& target, const PixelRect& clip, const PixelRect& area, Rgb colour) {
   const PixelRect r = area.intersect(clip);
   if (r.empty()) return;
-  for (int y = r.y0; y < r.y1; ++y) std::fill_n(&target.at(r.x0, y), r.width(), colour);
+  for (int y = r.y0; y < r.y1; ++y) fill_row(&target.at(r.x0, y), r.width(), colour);
 }
 
 // A frame `thickness` pixels wide just inside area.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "assets/embedded.h"
@@ -50,18 +51,28 @@ TTF_Font* SdlTextEngine::open(std::string_view file, int pixels, bool bitmap) {
   } else {
     // A strike font takes the size as the number of its strike; pick the one
     // whose cell is as tall as wanted.
+    int best = 0, previous = -1;
     for (int strike = 0; strike < 8; ++strike) {
       TTF_Font* candidate = open_at(bytes, strike);
       if (!candidate) break;
       const int h = TTF_FontHeight(candidate);
-      const bool better = !font || std::abs(h - pixels) < std::abs(TTF_FontHeight(font) - pixels);
-      if (better) std::swap(font, candidate);
-      if (candidate) TTF_CloseFont(candidate);
-      if (h == pixels || h > pixels) break;
+      if (h == previous) {  // past the last strike, the last one comes again
+        TTF_CloseFont(candidate);
+        break;
+      }
+      previous = h;
+      if (!font || std::abs(h - pixels) < std::abs(best - pixels)) {
+        if (font) TTF_CloseFont(font);
+        font = candidate, best = h;
+      } else {
+        TTF_CloseFont(candidate);
+      }
     }
   }
   if (!font) std::fprintf(stderr, "odnushka: cannot open the font %s at %d px: %s\n", key.c_str(), pixels, TTF_GetError());
-  else TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Strikes need the mono target: with light or no hinting the shaper takes
+  // advances from the outline metrics, narrower than the bitmaps drawn.
+  else TTF_SetFontHinting(font, bitmap ? TTF_HINTING_MONO : TTF_HINTING_LIGHT);
   opened_[key] = font;
   return font;
 }
@@ -133,22 +144,20 @@ void SdlTextEngine::draw_line(const render::PixelView& target, const PixelRect& 
   if (!f->font || utf8.empty()) return;
   const Mask* m = mask(*f, utf8);
   const PixelRect r = clip.intersect({0, 0, target.width, target.height}).intersect({x, y, x + m->width, y + m->height});
-  const std::uint32_t cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
+  const int cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
   for (int py = r.y0; py < r.y1; ++py) {
     const std::uint8_t* cov = &m->coverage[std::size_t(py - y) * m->width + (r.x0 - x)];
     std::uint32_t* out = &target.at(r.x0, py);
     for (int px = r.x0; px < r.x1; ++px, ++cov, ++out) {
-      const std::uint32_t a = *cov;
+      const int a = *cov;
       if (a == 0) continue;
       if (a == 255) {
         *out = colour;
         continue;
       }
-      const std::uint32_t d = *out, dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-      const std::uint32_t nr = dr + ((cr - dr) * a + 127) / 255;
-      const std::uint32_t ng = dg + ((cg - dg) * a + 127) / 255;
-      const std::uint32_t nb = db + ((cb - db) * a + 127) / 255;
-      *out = (nr << 16) | (ng << 8) | nb;
+      const int d = int(*out), dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+      auto mix = [a](int c, int under) { return (c * a + under * (255 - a) + 127) / 255; };
+      *out = std::uint32_t(mix(cr, dr) << 16 | mix(cg, dg) << 8 | mix(cb, db));
     }
   }
 }
