@@ -94,6 +94,29 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
         self.assertEqual(self.game.wait_exit(), 0)
 
 
+class HighDpiDisplay(unittest.TestCase):
+    """At 192 dots per inch twips are twice as many pixels: the whole layout doubles."""
+
+    def test_layout_and_pointer_at_scale_2(self):
+        desktop = Desktop(width=1600, height=1200, dpi=192)
+        self.addCleanup(desktop.close)
+        game = Game(desktop, BINARY)
+        self.addCleanup(game.stop)
+        bar = (twips_to_px(9840, 2) + 10, twips_to_px(660, 2) + 6)
+        game.wait_for(lambda s: s.pixel(*bar)[1] > 150 and s.pixel(*bar)[0] < 80, "the hunger bar at twice the size")
+        caption = tuple(twips_to_px(t, 2) for t in (10690, 8400, 10690 + 1095, 8400 + 375))
+        on_caption = ((caption[0] + caption[2]) // 2, (caption[1] + caption[3]) // 2)
+
+        def caption_turns(colour, other):
+            return lambda s: s.count(*caption, colour) >= 80 and s.count(*caption, other) == 0
+
+        game.wait_for(caption_turns(YELLOW, GREEN), "the exit caption yellow at scale 2")
+        game.move(caption[0] + 1, on_caption[1])
+        game.wait_for(caption_turns(GREEN, YELLOW), "the exit caption green under the pointer at scale 2")
+        game.click(*on_caption)
+        self.assertEqual(game.wait_exit(), 0)
+
+
 class NoDisplay(unittest.TestCase):
     def test_refuses_to_run_unseen(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,31 @@ Display::Display(bool allow_invisible) {
     return;
   }
   float diagonal = 0, horizontal = 0, vertical = 0;
-  const float dpi = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 ? std::min(horizontal, vertical) : 0;
-  scale_ = choose_scale(dpi, bounds_.w, bounds_.h);
+  if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0) {
+    scale_ = choose_scale(std::min(horizontal, vertical), bounds_.w, bounds_.h);
+    scale_known_ = true;
+  }
+}
+
+int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    // The screen's size in millimetres, through Xlib's macros: nothing to link.
+    ::Display* x = info.info.x11.display;
+    const int screen = DefaultScreen(x);
+    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
+    if (mm_w > 0 && mm_h > 0) {
+      const float dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
+      return choose_scale(dpi, bounds.w, bounds.h);
+    }
+  }
+#else
+  (void)window;
+  (void)bounds;
+#endif
+  return 1;
 }
 
 Display::~Display() {

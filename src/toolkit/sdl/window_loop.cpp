@@ -58,7 +58,11 @@ SurfacePtr icon_surface(const Picture& picture) {
 class WindowLoop {
  public:
   WindowLoop(Application& app, const Display& display, render::TextEngine& text)
-      : app_(app), text_(text), bounds_(display.bounds()), scale_(display.scale()) {}
+      : app_(app),
+        text_(text),
+        bounds_(display.bounds()),
+        scale_(display.scale()),
+        scale_known_(display.scale_known()) {}
 
   int run() {
     after_handler();
@@ -160,6 +164,16 @@ class WindowLoop {
       return false;
     }
     w->id = SDL_GetWindowID(w->sdl);
+    if (!scale_known_) {
+      scale_ = scale_from_window(w->sdl, bounds_);
+      scale_known_ = true;
+      if (s.style() == WindowStyle::dialog && scale_ != 1) {  // a full screen's size needs no scale
+        const PixelRect scaled = to_pixels(Rect{0, 0, s.area().width, s.area().height}, scale_);
+        const SDL_Point at = dialog_place(s);
+        SDL_SetWindowSize(w->sdl, std::max(1, scaled.width()), std::max(1, scaled.height()));
+        SDL_SetWindowPosition(w->sdl, at.x, at.y);
+      }
+    }
     if (!s.icon.empty() && app_.pictures()) {
       if (PicturePtr picture = app_.pictures()(s.icon))
         if (SurfacePtr icon = icon_surface(*picture)) SDL_SetWindowIcon(w->sdl, icon.get());
@@ -363,6 +377,7 @@ class WindowLoop {
   render::TextEngine& text_;
   SDL_Rect bounds_;
   int scale_;
+  bool scale_known_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<Screen*> stacked_;  // front to back, as last put on the display
   std::uint64_t synced_revision_ = ~std::uint64_t(0);
