@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The package's control fields and files: what apt and dpkg see.
 source "$(dirname "$0")/common.sh"
-need dpkg-deb dpkg md5sum file
+need dpkg-deb dpkg md5sum file apt-get
 deb=$(the_deb)
 field() { dpkg-deb -f "$deb" "$1"; }
 
@@ -19,6 +19,11 @@ if [ "$HAS_GAME" = 1 ]; then
     [[ ", $depends," == *", $lib ("* ]] || fail "Depends lacks a versioned $lib: $depends"
   done
 fi
+
+# apt takes it as it is, its dependencies all met on this system
+out=$(apt-get install -s --no-install-recommends "$deb" 2>&1) || fail "apt-get install -s refuses the package: $out"
+grep -q '^Inst odnushka ' <<<"$out" || fail "apt-get would not install odnushka: $out"
+grep -q '^Inst ' <<<"$(grep -v '^Inst odnushka ' <<<"$out")" && fail "apt-get would pull in more packages: $(grep '^Inst ' <<<"$out")"
 
 # the files: the installed tree under /usr, with the game in /usr/games
 root=$(mktemp -d)
