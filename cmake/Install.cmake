@@ -1,7 +1,7 @@
 # Installing the game like any other desktop program: the binary, a menu
 # entry with icons, AppStream data, the licences, and a Debian package made
-# by CPack. Included at the end of the top-level list, once the game's
-# targets exist.
+# by CPack. Included right after src/, once the game's targets exist and
+# before the tests, which read the settings here.
 include(GNUInstallDirs)
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES C CXX)
