@@ -57,9 +57,16 @@ void Application::activate(Screen& screen) {
   if (!screen.visible()) return;
   if (active_ && active_ != &screen) active_->lose_keyboard();
   active_ = &screen;
-  if (!z_order_.empty() && z_order_.front() == &screen) return;
-  std::erase(z_order_, &screen);
-  z_order_.insert(z_order_.begin(), &screen);
+  // Dialogs float above the full screens, so a message is never lost behind
+  // the screen the player clicks.
+  std::vector<Screen*> order = z_order_;
+  std::erase(order, &screen);
+  auto place = order.begin();
+  if (screen.style() == WindowStyle::full_screen)
+    while (place != order.end() && (*place)->style() == WindowStyle::dialog) ++place;
+  order.insert(place, &screen);
+  if (order == z_order_) return;
+  z_order_ = std::move(order);
   ++revision_;
 }
 

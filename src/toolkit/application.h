@@ -45,7 +45,8 @@ class Application {
   // topmost full screen, so leaving the computer gives them to the room even
   // while an error box stays open above it.
   Screen* active() const { return active_; }
-  // The player clicked a screen: it comes in front and takes the keys.
+  // The player clicked a screen: it comes in front (of the other full screens
+  // if it is one) and takes the keys.
   void activate(Screen& screen);
   // Every screen that exists, in the order they were defined.
   std::vector<Screen*> existing() const;

@@ -82,6 +82,17 @@ TEST(Computer, ASecondMessageReplacesTheFirstInTheSameBoxWhereverItWasMoved) {
   EXPECT_EQ(g.app.existing().size(), 3u);
 }
 
+TEST(Computer, TheBoxStaysAboveTheFullScreensWhoeverHasTheKeys) {
+  Game g;
+  g.open_computer();
+  g.driver.double_click(1000, 600);
+  g.driver.click(600, 6900);  // the start button: the computer takes the keys
+  EXPECT_EQ(g.app.active(), g.computer());
+  EXPECT_EQ(g.app.front_to_back().front(), g.error_box());
+  double x, y;
+  EXPECT_EQ(g.driver.screen_at(3000, 3000, x, y), g.error_box());
+}
+
 TEST(Computer, OkAndCloseDestroyTheBoxAndTheNextOneOpensAtItsPlace) {
   Game g;
   g.open_computer();

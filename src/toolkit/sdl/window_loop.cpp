@@ -156,7 +156,9 @@ class WindowLoop {
       x = at.x, y = at.y, width = std::max(1, size.width()), height = std::max(1, size.height());
       // A plain window, not the dialog type: some window managers take a
       // dialog as belonging to all our windows and restack the full screens
-      // beneath it in an order of their own.
+      // beneath it in an order of their own. Kept above them instead, as the
+      // game's model has it, so a focused full screen never hides it.
+      flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     }
     w->sdl = SDL_CreateWindow(s.title().c_str(), x, y, width, height, flags);
     if (!w->sdl) {
