@@ -2,6 +2,8 @@
 // screen places it so its bottom edge sits on the taskbar's top edge above
 // the start button; the clear margin lets the taskbar show round it.
 
+#include <cmath>
+
 #include "desktop_icons.h"
 #include "pictures.h"
 #include "pixel_font.h"
@@ -18,24 +20,27 @@ constexpr Rgb kIconColumn = rgb(0xBFB8BF);
 void key(Canvas& c, int x, int y) {
   Painter p(c, x, y, 24, 24);
   const Rgb edge = rgb(0x4A3400);
-  p.polygon({{0.5, 2.5}, {9.5, 0.5}, {11.5, 10.5}, {2.5, 12.5}}, linear(rgb(0xFFF8E4), rgb(0xC8B890), {0, 0}, {12, 12}), rgb(0x5A5040));
-  flag(c, x + 2, y + 3, 8, 7);
-  p.line({11, 9.5}, {13.5, 10.5}, rgb(0x5A5040));
+  p.polygon({{0.5, 3.5}, {9.5, 1.5}, {11, 11}, {2, 13}}, linear(rgb(0xFFF8E4), rgb(0xC8B890), {0, 0}, {12, 12}), rgb(0x5A5040));
+  flag(c, x + 2, y + 4, 8, 7);
+  p.line({10.5, 3}, {14, 4.5}, rgb(0x5A5040));
   const Shade gold = linear(rgb(0xFFF2A0), rgb(0xA87000), {12, 1}, {6, 23});
-  const double sx = -9.5 / 14.5, sy = 11.0 / 14.5;  // along the shaft
-  auto on_shaft = [&](double t) { return Point{14.5 - 9.5 * t, 10 + 11 * t}; };
+  const Point bow{17, 5}, end{4.5, 20.5};
+  const double len = std::hypot(end.x - bow.x, end.y - bow.y);
+  const Point along{(end.x - bow.x) / len, (end.y - bow.y) / len}, across{-along.y, along.x};
+  auto on_shaft = [&](double t) { return Point{bow.x + (end.x - bow.x) * t, bow.y + (end.y - bow.y) * t}; };
   p.shape(
       [&](Mask& m) {
-        m.ellipse(11, 1, 21, 11);
-        m.ellipse(14.5, 3.5, 17.5, 6.5, false);
-        m.line(on_shaft(0), on_shaft(1), 3.0);
-        for (double t : {0.72, 0.9}) {
+        m.ellipse(13, 1, 21, 9);
+        m.line(on_shaft(0.3), end, 2.4);
+        // Two teeth standing off the shaft's lower side.
+        for (double t : {0.7, 0.94}) {
           const Point b = on_shaft(t);
-          m.line(b, {b.x - 2.6 * sy, b.y + 2.6 * -sx}, 2.2);
+          m.line(b, {b.x - 3.2 * across.x, b.y - 3.2 * across.y}, 1.3);
         }
+        m.ellipse(15.5, 3.5, 18.5, 6.5, false);
       },
       gold, edge);
-  p.line({17, 2.5}, {20, 5}, rgb(0xFFFFE0));
+  p.line({16, 2}, {19.5, 3}, rgb(0xFFFFE0));
 }
 
 // A grey monitor with a sparkle on its blue screen, in a 24 x 24 box.
