@@ -1,7 +1,6 @@
 #include "desktop_paint.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>

@@ -126,7 +126,7 @@ struct Layout {
   std::vector<bool> word_gap;
 };
 
-Layout lay_out(std::string_view utf8, bool bold) {
+Layout lay_out(std::string_view utf8) {
   Layout l;
   int pending_spaces = 0;
   for (char32_t c : decode_utf8(utf8)) {
@@ -142,7 +142,6 @@ Layout lay_out(std::string_view utf8, bool bold) {
     pending_spaces = 0;
     l.glyphs.push_back(&glyph(c));
   }
-  (void)bold;
   return l;
 }
 
@@ -201,10 +200,10 @@ std::u32string decode_utf8(std::string_view text) {
   return out;
 }
 
-int text_width(std::string_view utf8, bool bold) { return ink_width(lay_out(utf8, bold), bold); }
+int text_width(std::string_view utf8, bool bold) { return ink_width(lay_out(utf8), bold); }
 
 void draw_text(const Plot& plot, int left, int top, std::string_view utf8, int width, bool bold) {
-  Layout l = lay_out(utf8, bold);
+  Layout l = lay_out(utf8);
   if (width > 0) justify(l, width - ink_width(l, bold));
   int x = left;
   for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
