@@ -72,22 +72,29 @@ class Screenshot:
     @staticmethod
     def from_xwd(data):
         # XWD: a header of big-endian 32-bit fields, the window name, the
-        # colour map, then the pixels; a 24-bit TrueColor root is 32 bits a pixel.
+        # colour map, then the pixels; a 24-bit TrueColor root is mostly 32 bits
+        # a pixel, now and then packed into 24.
         if len(data) < 100:
             raise DesktopError("xwd gave no screenshot")
         fields = struct.unpack(">25I", data[:100])
         (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel, bytes_per_line,
          _, red_mask, green_mask, blue_mask, _, _, ncolors) = fields[:20]
-        if bits_per_pixel != 32:
-            raise DesktopError(f"screenshot has {bits_per_pixel} bits a pixel, expected 32 (depth {depth})")
+        if bits_per_pixel not in (24, 32):
+            raise DesktopError(f"screenshot has {bits_per_pixel} bits a pixel, expected 24 or 32 (depth {depth})")
         start = header_size + ncolors * 12
-        fmt = ("<" if byte_order == 0 else ">") + f"{width}I"
+        size = bits_per_pixel // 8
+        order = "little" if byte_order == 0 else "big"
         shifts = [m.bit_length() - 8 for m in (red_mask, green_mask, blue_mask)]
 
         def read_row(y):
             at = start + y * bytes_per_line
+            row = data[at:at + width * size]
+            if size == 4:
+                values = struct.unpack(("<" if byte_order == 0 else ">") + f"{width}I", row)
+            else:
+                values = [int.from_bytes(row[i:i + 3], order) for i in range(0, width * 3, 3)]
             return [((v & red_mask) >> shifts[0], (v & green_mask) >> shifts[1], (v & blue_mask) >> shifts[2])
-                    for v in struct.unpack(fmt, data[at:at + width * 4])]
+                    for v in values]
 
         return Screenshot(width, height, read_row)
 
@@ -145,8 +152,16 @@ class Desktop:
     def click(self, x, y, button=1):
         self.run("xdotool", "mousemove", str(x), str(y), "click", str(button), check=True)
 
+    def double_click(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1", check=True)
+
     def key(self, *names):
         self.run("xdotool", "key", "--delay", "30", *names, check=True)
+
+    def window_exists(self, name):
+        # xdotool's name search does not match Cyrillic titles: compare each one.
+        ids = self.run("xdotool", "search", "--onlyvisible", "--name", ".").split()
+        return any(self.run("xdotool", "getwindowname", i).strip() == name for i in ids)
 
     def focused_window_name(self):
         return self.run("xdotool", "getwindowfocus", "getwindowname").strip()
@@ -225,6 +240,9 @@ class Game:
 
     def click(self, x, y):
         self.desktop.click(x, y)
+
+    def double_click(self, x, y):
+        self.desktop.double_click(x, y)
 
     def key(self, *names):
         self.desktop.key(*names)

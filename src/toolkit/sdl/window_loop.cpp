@@ -30,6 +30,7 @@ struct Window {
   Uint32 id = 0;
   bool shown = false;
   bool placed = false;  // a dialog sits where it should since its first showing
+  SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   int pointer_x = INT_MIN, pointer_y = INT_MIN;  // last move told to the screen
   SurfacePtr shadow{nullptr, SDL_FreeSurface};  // for window surfaces not in 0x00RRGGBB
 
@@ -211,8 +212,27 @@ class WindowLoop {
     for (auto it = fresh.rbegin(); it != fresh.rend(); ++it)
       if (Window* w = window_of(*it)) SDL_RaiseWindow(w->sdl);
     stacked_ = order;
+    tie_dialogs_to(front_full_screen());
     // Raising may have moved the window manager's focus.
     if (!fresh.empty()) focused_ = nullptr;
+  }
+
+  Window* front_full_screen() {
+    for (Screen* s : app_.front_to_back())
+      if (s->style() == WindowStyle::full_screen) return window_of(s);
+    return nullptr;
+  }
+
+  // A window manager may lift a focused borderless full screen above every
+  // other window (openbox does); one that knows the dialog belongs to the
+  // screen in front keeps it above that screen.
+  void tie_dialogs_to(Window* full_screen) {
+    if (!full_screen) return;
+    for (auto& w : windows_)
+      if (w->shown && w->screen->style() == WindowStyle::dialog && w->tied_to != full_screen->sdl) {
+        SDL_SetWindowModalFor(w->sdl, full_screen->sdl);
+        w->tied_to = full_screen->sdl;
+      }
   }
 
   // The keys' screen need not be the one in front: the room takes them back
@@ -356,6 +376,10 @@ class WindowLoop {
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         w->screen->lose_keyboard();
+        // A window manager falling back to a focus of its own just after we
+        // gave the keys away (openbox when a screen hides): take them back.
+        if (w->screen == app_.active() && w->shown && SDL_GetTicks64() - focus_moved_at_ < focus_settle_ms)
+          SDL_SetWindowInputFocus(w->sdl);
         break;
       default:
         break;
