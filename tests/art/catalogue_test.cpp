@@ -9,7 +9,7 @@ namespace {
 
 using odnushka::assets::catalogue;
 
-TEST(Catalogue, EveryPictureHasItsSizePaletteAndTransparentEntry) {
+TEST(Catalogue, EveryPictureHasItsSizePaletteColoursAndTransparentEntry) {
   for (const auto& spec : catalogue) {
     SCOPED_TRACE(std::string(spec.name));
     auto picture = art::load(std::string(spec.name) + ".gif");
@@ -18,7 +18,10 @@ TEST(Catalogue, EveryPictureHasItsSizePaletteAndTransparentEntry) {
     EXPECT_EQ(picture->height, spec.height);
     EXPECT_EQ(art::stored_palette_entries(std::string(spec.name) + ".gif"), spec.palette_entries);
     EXPECT_EQ(picture->transparent, spec.transparent);
-    if (spec.transparent >= 0) EXPECT_EQ(picture->palette[std::size_t(spec.transparent)], 0xFFFFFFu);
+    EXPECT_EQ(int(art::opaque_colours(*picture).size()), spec.colours_used);
+    if (spec.transparent >= 0) {
+      EXPECT_EQ(picture->palette[std::size_t(spec.transparent)], 0xFFFFFFu);
+    }
   }
 }
 

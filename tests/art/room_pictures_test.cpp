@@ -77,7 +77,9 @@ TEST(RoomPictures, MatchTheirCatalogueEntries) {
     EXPECT_GE(int(p->palette.size()), spec->palette_entries);
     EXPECT_EQ(int(art::opaque_colours(*p).size()), spec->colours_used);
     EXPECT_EQ(p->transparent, spec->transparent);
-    if (spec->transparent >= 0) EXPECT_EQ(p->palette[std::size_t(spec->transparent)], 0xFFFFFFu);
+    if (spec->transparent >= 0) {
+      EXPECT_EQ(p->palette[std::size_t(spec->transparent)], 0xFFFFFFu);
+    }
   }
 }
 
@@ -412,7 +414,9 @@ TEST_F(IconFile, HoldsBothImagesAndTheBigOneIsTheSmallOneDoubled) {
     for (int x = 0; x < 32; ++x) {
       const std::size_t s = std::size_t((y / 2) * 16 + x / 2), b = std::size_t(y * 32 + x);
       ASSERT_EQ(big.clear[b], small.clear[s]) << x << ", " << y;
-      if (!big.clear[b]) ASSERT_EQ(big.index[b], small.index[s]) << x << ", " << y;
+      if (!big.clear[b]) {
+        ASSERT_EQ(big.index[b], small.index[s]) << x << ", " << y;
+      }
     }
   for (std::size_t i = 0; i < small.index.size(); ++i)
     if (!small.clear[i]) used.insert(small.palette[small.index[i]]);
