@@ -41,8 +41,8 @@ inline constexpr std::string_view window_icon_name = "window-icon";
 inline constexpr int window_icon_colours_used = 7;
 
 constexpr std::optional<PictureSpec> find_picture(std::string_view name) {
-  for (const auto& spec : catalogue)
-    if (spec.name == name) return spec;
+  for (const auto& listed : catalogue)
+    if (listed.name == name) return listed;
   return std::nullopt;
 }
 

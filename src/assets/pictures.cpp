@@ -1,112 +1,14 @@
 #include "assets/pictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "assets/catalogue.h"
 #include "assets/embedded.h"
 #include "toolkit/sdl/picture_codec.h"
 
 namespace odnushka::assets {
-
-namespace {
-
-std::uint32_t little_endian(const unsigned char* p, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-  return v;
-}
-
-// SDL2_image reads only the entry of an icon file with the most colours, the
-// first of equals: that is the 16 x 16 one. Hand it a file holding just the
-// largest entry instead.
-std::vector<unsigned char> largest_icon_entry(std::span<const unsigned char> ico) {
-  constexpr std::size_t header = 6, entry = 16;
-  if (ico.size() < header || little_endian(&ico[2], 2) != 1) return {};
-  const std::size_t count = little_endian(&ico[4], 2);
-  if (ico.size() < header + count * entry) return {};
-  std::size_t best = count;
-  int best_size = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* e = &ico[header + i * entry];
-    const int size = e[0] == 0 ? 256 : e[0];  // 0 means 256
-    if (size > best_size) best = i, best_size = size;
-  }
-  if (best == count) return {};
-  const unsigned char* e = &ico[header + best * entry];
-  const std::uint32_t length = little_endian(e + 8, 4), offset = little_endian(e + 12, 4);
-  if (offset > ico.size() || length > ico.size() - offset) return {};
-
-  std::vector<unsigned char> out(ico.begin(), ico.begin() + header + entry);
-  out[4] = 1, out[5] = 0;
-  std::copy(e, e + entry, out.begin() + header);
-  const std::uint32_t new_offset = header + entry;
-  for (int b = 0; b < 4; ++b) out[header + 12 + b] = (new_offset >> (8 * b)) & 0xFF;
-  out.insert(out.end(), ico.begin() + offset, ico.begin() + offset + length);
-  return out;
-}
-
-// The icon comes back as 32-bit colour with the mask as alpha; widgets and
-// windows take it as an indexed picture with one see-through entry.
-toolkit::PicturePtr decode_icon(std::span<const unsigned char> ico, std::string& error) {
-  const std::vector<unsigned char> one = largest_icon_entry(ico);
-  if (one.empty()) {
-    error = "not an icon file";
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(one.data(), int(one.size()));
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
-  if (!loaded) {
-    error = IMG_GetError();
-    return nullptr;
-  }
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  if (!argb) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  auto picture = std::make_shared<toolkit::Picture>();
-  picture->width = argb->w;
-  picture->height = argb->h;
-  picture->pixels.resize(std::size_t(argb->w) * argb->h);
-  picture->palette.push_back(0);  // entry 0 is the see-through one
-  picture->transparent = 0;
-  std::map<toolkit::Rgb, std::uint8_t> index;
-  SDL_LockSurface(argb.get());
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) +
-                                                             std::size_t(y) * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      std::uint8_t i = 0;
-      if (row[x] >> 24 >= 0x80) {
-        const toolkit::Rgb rgb = row[x] & 0xFFFFFF;
-        auto [at, fresh] = index.try_emplace(rgb, std::uint8_t(picture->palette.size()));
-        if (fresh) {
-          if (picture->palette.size() == 256) {
-            SDL_UnlockSurface(argb.get());
-            error = "icon has more than 255 colours";
-            return nullptr;
-          }
-          picture->palette.push_back(rgb);
-        }
-        i = at->second;
-      }
-      picture->pixels[std::size_t(y) * argb->w + x] = i;
-    }
-  }
-  SDL_UnlockSurface(argb.get());
-  return picture;
-}
-
-}  // namespace
 
 toolkit::PicturePtr picture(std::string_view name) {
   static std::map<std::string, toolkit::PicturePtr, std::less<>> decoded;
@@ -116,7 +18,7 @@ toolkit::PicturePtr picture(std::string_view name) {
   std::string error = "not built into the game";
   toolkit::PicturePtr out;
   if (!bytes.empty())
-    out = name == window_icon_name ? decode_icon(bytes, error) : toolkit::sdl::decode_picture(bytes, &error);
+    out = name == window_icon_name ? toolkit::sdl::decode_icon(bytes, &error) : toolkit::sdl::decode_picture(bytes, &error);
   if (!out) {
     std::fprintf(stderr, "odnushka: picture %.*s: %s\n", int(name.size()), name.data(), error.c_str());
     return nullptr;  // not cached: each screen built with it says so again

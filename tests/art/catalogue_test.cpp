@@ -10,17 +10,17 @@ namespace {
 using odnushka::assets::catalogue;
 
 TEST(Catalogue, EveryPictureHasItsSizePaletteColoursAndTransparentEntry) {
-  for (const auto& spec : catalogue) {
-    SCOPED_TRACE(std::string(spec.name));
-    auto picture = art::load(std::string(spec.name) + ".gif");
+  for (const auto& listed : catalogue) {
+    SCOPED_TRACE(std::string(listed.name));
+    auto picture = art::load(std::string(listed.name) + ".gif");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width, spec.width);
-    EXPECT_EQ(picture->height, spec.height);
-    EXPECT_EQ(art::stored_palette_entries(std::string(spec.name) + ".gif"), spec.palette_entries);
-    EXPECT_EQ(picture->transparent, spec.transparent);
-    EXPECT_EQ(int(art::opaque_colours(*picture).size()), spec.colours_used);
-    if (spec.transparent >= 0) {
-      EXPECT_EQ(picture->palette[std::size_t(spec.transparent)], 0xFFFFFFu);
+    EXPECT_EQ(picture->width, listed.width);
+    EXPECT_EQ(picture->height, listed.height);
+    EXPECT_EQ(art::stored_palette_entries(std::string(listed.name) + ".gif"), listed.palette_entries);
+    EXPECT_EQ(picture->transparent, listed.transparent);
+    EXPECT_EQ(int(art::opaque_colours(*picture).size()), listed.colours_used);
+    if (listed.transparent >= 0) {
+      EXPECT_EQ(picture->palette[std::size_t(listed.transparent)], 0xFFFFFFu);
     }
   }
 }

@@ -59,19 +59,19 @@ const Expected kPictures[] = {
 TEST(FridgePictures, HaveTheirCatalogueSizePaletteAndColours) {
   for (const auto& expected : kPictures) {
     SCOPED_TRACE(expected.name);
-    const auto spec = odnushka::assets::find_picture(expected.name);
-    ASSERT_TRUE(spec);
+    const auto listed = odnushka::assets::find_picture(expected.name);
+    ASSERT_TRUE(listed);
     const auto picture = art::load(std::string(expected.name) + ".gif");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width, spec->width);
-    EXPECT_EQ(picture->height, spec->height);
-    EXPECT_EQ(art::stored_palette_entries(std::string(expected.name) + ".gif"), spec->palette_entries);
-    EXPECT_EQ(picture->transparent, spec->transparent);
-    if (spec->transparent >= 0) {
-      EXPECT_EQ(picture->palette[std::size_t(spec->transparent)], kWhite);
+    EXPECT_EQ(picture->width, listed->width);
+    EXPECT_EQ(picture->height, listed->height);
+    EXPECT_EQ(art::stored_palette_entries(std::string(expected.name) + ".gif"), listed->palette_entries);
+    EXPECT_EQ(picture->transparent, listed->transparent);
+    if (listed->transparent >= 0) {
+      EXPECT_EQ(picture->palette[std::size_t(listed->transparent)], kWhite);
     }
     const auto used = art::opaque_colours(*picture);
-    EXPECT_EQ(int(used.size()), spec->colours_used);
+    EXPECT_EQ(int(used.size()), listed->colours_used);
     EXPECT_EQ(used, expected.colours);
   }
 }

@@ -67,18 +67,18 @@ int blue(Rgb c) { return channel(c, 0); }
 TEST(RoomPictures, MatchTheirCatalogueEntries) {
   for (const auto& name : kRoomPictures) {
     SCOPED_TRACE(name);
-    const auto spec = odnushka::assets::find_picture(name);
-    ASSERT_TRUE(spec);
+    const auto listed = odnushka::assets::find_picture(name);
+    ASSERT_TRUE(listed);
     auto p = art::load(name + ".gif");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->width, spec->width);
-    EXPECT_EQ(p->height, spec->height);
-    EXPECT_EQ(stored_palette_entries(file_bytes(name + ".gif")), spec->palette_entries);
-    EXPECT_GE(int(p->palette.size()), spec->palette_entries);
-    EXPECT_EQ(int(art::opaque_colours(*p).size()), spec->colours_used);
-    EXPECT_EQ(p->transparent, spec->transparent);
-    if (spec->transparent >= 0) {
-      EXPECT_EQ(p->palette[std::size_t(spec->transparent)], 0xFFFFFFu);
+    EXPECT_EQ(p->width, listed->width);
+    EXPECT_EQ(p->height, listed->height);
+    EXPECT_EQ(stored_palette_entries(file_bytes(name + ".gif")), listed->palette_entries);
+    EXPECT_GE(int(p->palette.size()), listed->palette_entries);
+    EXPECT_EQ(int(art::opaque_colours(*p).size()), listed->colours_used);
+    EXPECT_EQ(p->transparent, listed->transparent);
+    if (listed->transparent >= 0) {
+      EXPECT_EQ(p->palette[std::size_t(listed->transparent)], 0xFFFFFFu);
     }
   }
 }

@@ -9,15 +9,15 @@
 namespace support {
 
 toolkit::PicturePtr blank_picture(std::string_view name) {
-  const auto spec = odnushka::assets::find_picture(name);
-  if (!spec) return nullptr;
+  const auto listed = odnushka::assets::find_picture(name);
+  if (!listed) return nullptr;
   auto p = std::make_shared<toolkit::Picture>();
-  p->width = spec->width;
-  p->height = spec->height;
-  p->palette.assign(std::size_t(spec->palette_entries), 0xFFFFFF);
+  p->width = listed->width;
+  p->height = listed->height;
+  p->palette.assign(std::size_t(listed->palette_entries), 0xFFFFFF);
   // Each name its own content, so tests can tell which picture a widget shows.
   p->pixels.assign(std::size_t(p->width) * p->height, std::uint8_t(std::hash<std::string_view>{}(name) % 200));
-  p->transparent = spec->transparent;
+  p->transparent = listed->transparent;
   return p;
 }
 

@@ -12,10 +12,28 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#if defined(ODNUSHKA_HAVE_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace toolkit::sdl {
 
 namespace {
+
+#if defined(ODNUSHKA_HAVE_X11)
+// Xlib's own handler ends the process on any error. A request about a window
+// the server has just let go of (a dialog closed a moment ago) is harmless:
+// keep playing, and say once if anything else ever goes wrong.
+int keep_playing(::Display*, XErrorEvent* error) {
+  static bool told = false;
+  if (error->error_code != BadWindow && error->error_code != BadDrawable && error->error_code != BadMatch && !told) {
+    told = true;
+    std::fprintf(stderr, "odnushka: the X server refused a request (error %d, request %d); playing on\n",
+                 int(error->error_code), int(error->request_code));
+  }
+  return 0;
+}
+#endif
 // Client libraries that find no server print their own complaint (Wayland's
 // about XDG_RUNTIME_DIR, say); the game says in one line what failed.
 class QuietStderr {
@@ -71,6 +89,9 @@ Display::Display(bool allow_invisible) {
   initialised_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) driver = "none";
+#if defined(ODNUSHKA_HAVE_X11)
+  if (std::strcmp(driver, "x11") == 0) XSetErrorHandler(keep_playing);
+#endif
   if (!allow_invisible && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
     return;

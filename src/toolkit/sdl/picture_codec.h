@@ -12,4 +12,8 @@ namespace toolkit::sdl {
 // Null with a reason in error if the bytes are not an indexed picture.
 PicturePtr decode_picture(std::span<const unsigned char> bytes, std::string* error = nullptr);
 
+// The largest image of an icon file, as a picture whose entry 0 is the
+// see-through one.
+PicturePtr decode_icon(std::span<const unsigned char> ico, std::string* error = nullptr);
+
 }  // namespace toolkit::sdl
