@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   try {
-    for (const auto& spec : odnushka::assets::catalogue) {
-      const std::string error = artgen::write_gif(artgen::draw(spec.name), folder + "/" + std::string(spec.name) + ".gif");
+    for (const auto& listed : odnushka::assets::catalogue) {
+      const std::string error = artgen::write_gif(artgen::draw(listed.name), folder + "/" + std::string(listed.name) + ".gif");
       if (!error.empty()) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
         return 1;
