@@ -59,7 +59,7 @@ void HeadlessDriver::move_on(const std::string& screen, double x, double y) {
   settle();
 }
 
-void HeadlessDriver::click_on(const std::string& screen, double x, double y, int clicks) {
+void HeadlessDriver::click_on(std::string screen, double x, double y, int clicks) {
   // A press and a release are separate events: the game may end or change
   // screens between them.
   if (app_.ended()) return;
@@ -75,7 +75,7 @@ void HeadlessDriver::click_on(const std::string& screen, double x, double y, int
   settle();
 }
 
-void HeadlessDriver::double_click_on(const std::string& screen, double x, double y) {
+void HeadlessDriver::double_click_on(std::string screen, double x, double y) {
   click_on(screen, x, y, 1);
   click_on(screen, x, y, 2);
 }

@@ -30,9 +30,10 @@ class HeadlessDriver {
   void click(double x, double y);
   void double_click(double x, double y);
   // The same, on a named screen, in its own twips (a dialog's inner area).
+  // Names are taken by value: a click may destroy the screen owning the text.
   void move_on(const std::string& screen, double x, double y);
-  void click_on(const std::string& screen, double x, double y, int clicks = 1);
-  void double_click_on(const std::string& screen, double x, double y);
+  void click_on(std::string screen, double x, double y, int clicks = 1);
+  void double_click_on(std::string screen, double x, double y);
 
   // The window system's close button or close key on a screen.
   void request_close(const std::string& screen);

@@ -24,9 +24,6 @@ IndexedImage draw_food_sausage();
 IndexedImage draw_computer_desktop();
 IndexedImage draw_start_menu();
 
-// A flat placeholder of the catalogue's size, palette and transparency.
-IndexedImage standin(std::string_view name);
-
 // The picture of a catalogue name, derived poses included.
 IndexedImage draw(std::string_view name);
 
