@@ -95,6 +95,18 @@ TEST(Fridge, RefillRestoresEverythingForTheMoneyAndTheCheckDisablesTheButton) {
   EXPECT_EQ(g.money(f), "200");
 }
 
+TEST(Fridge, ARefillWithEverythingPresentChangesOnlyTheMoney) {
+  Game g;
+  g.open_fridge();
+  toolkit::Screen& f = *g.fridge();
+  f.shape("Shape5").set_width(640);
+  toolkit::CommandButton& refill = f.button("Command1");
+  g.driver.click(middle(refill).x, middle(refill).y);
+  for (int i = 2; i <= 33; ++i) EXPECT_TRUE(f.image("Image" + std::to_string(i)).visible());
+  EXPECT_EQ(g.bar(f, "Shape5"), 640);
+  EXPECT_EQ(g.money(f), "200");
+}
+
 TEST(Fridge, MoneyCheckEdges) {
   const std::pair<const char*, bool> cases[] = {{"300", true}, {"299", false}, {"0", false}, {"-100", false}, {"500", true}};
   for (auto [money, stays_enabled] : cases) {
