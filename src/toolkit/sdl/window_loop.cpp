@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_frame.h"
 #include "display.h"
 #include "key_codes.h"
 
@@ -167,6 +168,7 @@ class WindowLoop {
       return false;
     }
     w->id = SDL_GetWindowID(w->sdl);
+    if (s.style() == WindowStyle::dialog) ask_for_close_button_only(w->sdl);
     if (!scale_known_) {
       scale_ = scale_from_window(w->sdl, bounds_);
       scale_known_ = true;
