@@ -14,11 +14,10 @@ set(ODNUSHKA_ICON_SIZES 16 32 48 64 128 256)
 
 # The hardening distributions build with, for everything that goes into the
 # game: PIE, stack protector, fortified libc calls, full RELRO.
-get_property(shipped_targets DIRECTORY ${PROJECT_SOURCE_DIR}/src PROPERTY BUILDSYSTEM_TARGETS)
-foreach(t IN LISTS shipped_targets)
+function(odnushka_harden t)
   get_target_property(type ${t} TYPE)
   if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
-    continue()
+    return()
   endif()
   set_target_properties(${t} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_compile_options(${t} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-fstack-protector-strong>)
@@ -30,11 +29,16 @@ foreach(t IN LISTS shipped_targets)
   if(type STREQUAL "EXECUTABLE")
     target_link_options(${t} PRIVATE -Wl,-z,relro,-z,now)
   endif()
+endfunction()
+get_property(shipped_targets DIRECTORY ${PROJECT_SOURCE_DIR}/src PROPERTY BUILDSYSTEM_TARGETS)
+foreach(t IN LISTS shipped_targets)
+  odnushka_harden(${t})
 endforeach()
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 
 # Menu icons, drawn from the window icon.
 add_subdirectory(tools/iconpng)
+odnushka_harden(iconpng)  # it compiles the game's icon decoder too
 set(ODNUSHKA_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size IN LISTS ODNUSHKA_ICON_SIZES)

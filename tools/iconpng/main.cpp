@@ -16,64 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/sdl/picture_codec.h"
+
 namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-unsigned get16(const std::vector<std::uint8_t>& d, std::size_t at) { return d[at] | unsigned(d[at + 1]) << 8; }
-std::uint32_t get32(const std::vector<std::uint8_t>& d, std::size_t at) { return get16(d, at) | std::uint32_t(get16(d, at + 2)) << 16; }
-void put32(std::vector<std::uint8_t>& d, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) d[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
-}
-
-// SDL_image reads only one image of an .ico, so each entry goes to it alone.
-std::vector<SurfacePtr> read_icons(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), {}};
-  std::vector<SurfacePtr> images;
-  if (data.size() < 6 || get16(data, 0) != 0 || get16(data, 2) != 1) {
-    error = path + ": not an icon file";
-    return images;
-  }
-  const unsigned count = get16(data, 4);
-  for (unsigned i = 0; i < count; ++i) {
-    const std::size_t entry = 6 + 16 * std::size_t(i);
-    if (entry + 16 > data.size()) break;
-    const std::uint32_t size = get32(data, entry + 8), offset = get32(data, entry + 12);
-    if (offset > data.size() || size > data.size() - offset) {
-      error = path + ": icon " + std::to_string(i) + " runs past the end";
-      return {};
-    }
-    std::vector<std::uint8_t> one{0, 0, 1, 0, 1, 0};
-    one.insert(one.end(), data.begin() + std::ptrdiff_t(entry), data.begin() + std::ptrdiff_t(entry + 16));
-    put32(one, 18, 22);
-    one.insert(one.end(), data.begin() + std::ptrdiff_t(offset), data.begin() + std::ptrdiff_t(offset + size));
-    SDL_RWops* rw = SDL_RWFromConstMem(one.data(), int(one.size()));
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "ICO");
-    if (!loaded) {
-      error = path + ": icon " + std::to_string(i) + ": " + IMG_GetError();
-      return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-      error = SDL_GetError();
-      return {};
-    }
-    images.emplace_back(rgba, &SDL_FreeSurface);
-  }
-  if (images.empty()) error = path + ": no images";
-  return images;
-}
-
-SurfacePtr scaled(const SDL_Surface& from, int size) {
-  SurfacePtr to{SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface};
+// Each pixel becomes a factor x factor block; the see-through entry becomes
+// alpha 0.
+SurfacePtr scaled(const toolkit::Picture& from, int size) {
+  SurfacePtr to{SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
   if (!to) return to;
-  const int factor = size / from.w;
+  const int factor = size / from.width;
   for (int y = 0; y < size; ++y) {
-    const auto* src = static_cast<const std::uint32_t*>(from.pixels) + (y / factor) * (from.pitch / 4);
     auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
-    for (int x = 0; x < size; ++x) dst[x] = src[x / factor];
+    for (int x = 0; x < size; ++x) {
+      const int index = from.at(x / factor, y / factor);
+      dst[x] = index == from.transparent ? 0 : 0xFF000000u | from.palette[std::size_t(index)];
+    }
   }
   return to;
 }
@@ -85,17 +45,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: iconpng ICON.ico OUTPUT-FOLDER NAME SIZE...\n");
     return 2;
   }
+  std::ifstream file(argv[1], std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   std::string error;
-  const auto images = read_icons(argv[1], error);
+  const auto images = toolkit::sdl::decode_icon_images(bytes, &error);
   if (images.empty()) {
-    std::fprintf(stderr, "iconpng: %s\n", error.c_str());
+    std::fprintf(stderr, "iconpng: %s: %s\n", argv[1], error.c_str());
     return 1;
   }
   for (int a = 4; a < argc; ++a) {
     const int size = std::atoi(argv[a]);
-    const SDL_Surface* best = nullptr;
+    const toolkit::Picture* best = nullptr;
     for (const auto& image : images)
-      if (image->w == image->h && size > 0 && size % image->w == 0 && (!best || image->w > best->w)) best = image.get();
+      if (image->width == image->height && size > 0 && size % image->width == 0 && (!best || image->width > best->width))
+        best = image.get();
     if (!best) {
       std::fprintf(stderr, "iconpng: no image of %s divides %s\n", argv[1], argv[a]);
       return 1;

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace toolkit::sdl {
 
 namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint32_t little_endian(const unsigned char* p, int bytes) {
   std::uint32_t v = 0;
@@ -18,26 +21,13 @@ std::uint32_t little_endian(const unsigned char* p, int bytes) {
   return v;
 }
 
-// SDL2_image reads only the entry of an icon file with the most colours, the
-// first of equals: that is the 16 x 16 one. Hand it a file holding just the
-// largest entry instead.
-std::vector<unsigned char> largest_icon_entry(std::span<const unsigned char> ico) {
+// SDL2_image reads only one image of an icon file, the first of those with
+// the most colours; so each image goes to it as an icon file of its own.
+std::vector<unsigned char> single_image_icon(std::span<const unsigned char> ico, std::size_t image) {
   constexpr std::size_t header = 6, entry = 16;
-  if (ico.size() < header || little_endian(&ico[2], 2) != 1) return {};
-  const std::size_t count = little_endian(&ico[4], 2);
-  if (ico.size() < header + count * entry) return {};
-  std::size_t best = count;
-  int best_size = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* e = &ico[header + i * entry];
-    const int size = e[0] == 0 ? 256 : e[0];  // 0 means 256
-    if (size > best_size) best = i, best_size = size;
-  }
-  if (best == count) return {};
-  const unsigned char* e = &ico[header + best * entry];
+  const unsigned char* e = &ico[header + image * entry];
   const std::uint32_t length = little_endian(e + 8, 4), offset = little_endian(e + 12, 4);
   if (offset > ico.size() || length > ico.size() - offset) return {};
-
   std::vector<unsigned char> out(ico.begin(), ico.begin() + header + entry);
   out[4] = 1, out[5] = 0;
   std::copy(e, e + entry, out.begin() + header);
@@ -47,26 +37,10 @@ std::vector<unsigned char> largest_icon_entry(std::span<const unsigned char> ico
   return out;
 }
 
-// The icon comes back as 32-bit colour with the mask as alpha; widgets and
-// windows take it as an indexed picture with one see-through entry.
-}  // namespace
-
-PicturePtr decode_icon(std::span<const unsigned char> ico, std::string* error_out) {
-  std::string ignored;
-  std::string& error = error_out ? *error_out : ignored;
-  const std::vector<unsigned char> one = largest_icon_entry(ico);
-  if (one.empty()) {
-    error = "not an icon file";
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(one.data(), int(one.size()));
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(rw ? IMG_Load_RW(rw, 1) : nullptr, SDL_FreeSurface);
-  if (!loaded) {
-    error = IMG_GetError();
-    return nullptr;
-  }
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+// An icon image comes back as 32-bit colour with the mask as alpha; widgets
+// and windows take it as an indexed picture with one see-through entry.
+PicturePtr indexed(SDL_Surface* loaded, std::string& error) {
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   if (!argb) {
     error = SDL_GetError();
     return nullptr;
@@ -104,6 +78,47 @@ PicturePtr decode_icon(std::span<const unsigned char> ico, std::string* error_ou
   return picture;
 }
 
+}  // namespace
+
+std::vector<PicturePtr> decode_icon_images(std::span<const unsigned char> ico, std::string* error_out) {
+  std::string ignored;
+  std::string& error = error_out ? *error_out : ignored;
+  constexpr std::size_t header = 6, entry = 16;
+  if (ico.size() < header || little_endian(&ico[0], 2) != 0 || little_endian(&ico[2], 2) != 1) {
+    error = "not an icon file";
+    return {};
+  }
+  const std::size_t count = little_endian(&ico[4], 2);
+  if (count == 0 || ico.size() < header + count * entry) {
+    error = "an icon file without its images";
+    return {};
+  }
+  std::vector<PicturePtr> images;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<unsigned char> one = single_image_icon(ico, i);
+    if (one.empty()) {
+      error = "icon image " + std::to_string(i) + " runs past the end";
+      return {};
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(one.data(), int(one.size()));
+    SurfacePtr loaded(rw ? IMG_LoadTyped_RW(rw, 1, "ICO") : nullptr, SDL_FreeSurface);
+    if (!loaded) {
+      error = "icon image " + std::to_string(i) + ": " + IMG_GetError();
+      return {};
+    }
+    PicturePtr picture = indexed(loaded.get(), error);
+    if (!picture) return {};
+    images.push_back(std::move(picture));
+  }
+  return images;
+}
+
+PicturePtr decode_icon(std::span<const unsigned char> ico, std::string* error) {
+  PicturePtr largest;
+  for (PicturePtr& image : decode_icon_images(ico, error))
+    if (!largest || image->width > largest->width) largest = std::move(image);
+  return largest;
+}
 
 PicturePtr decode_picture(std::span<const unsigned char> bytes, std::string* error) {
   auto fail = [&](std::string why) -> PicturePtr {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "toolkit/picture.h"
 
@@ -12,8 +13,11 @@ namespace toolkit::sdl {
 // Null with a reason in error if the bytes are not an indexed picture.
 PicturePtr decode_picture(std::span<const unsigned char> bytes, std::string* error = nullptr);
 
-// The largest image of an icon file, as a picture whose entry 0 is the
-// see-through one.
+// Every image of an icon file, in file order, as pictures whose entry 0 is
+// the see-through one; empty with a reason in error if the file is broken.
+std::vector<PicturePtr> decode_icon_images(std::span<const unsigned char> ico, std::string* error = nullptr);
+
+// The largest image of an icon file.
 PicturePtr decode_icon(std::span<const unsigned char> ico, std::string* error = nullptr);
 
 }  // namespace toolkit::sdl
