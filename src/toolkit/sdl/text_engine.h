@@ -2,14 +2,14 @@
 // Text on SDL2_ttf with the embedded fonts. Each font is opened once per size
 // and each line drawn once: later draws blend a kept coverage mask.
 
+#include <SDL_ttf.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/render/compositor.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace toolkit::sdl {
 
