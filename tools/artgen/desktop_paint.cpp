@@ -58,7 +58,7 @@ IndexedImage Canvas::to_indexed(int colours, int entries, const std::vector<Rgb>
     const auto it = std::find_if(rest.begin(), rest.end(), [c](const Tally& t) { return t.colour == c; });
     if (it != rest.end()) palette.push_back(c), rest.erase(it);
   }
-  const std::vector<Rgb> chosen = cut_palette(rest, palette, colours - int(palette.size()), {0.25, 4});
+  const std::vector<Rgb> chosen = cut_palette(rest, palette, colours - int(palette.size()), 0.25);
   palette.insert(palette.end(), chosen.begin(), chosen.end());
   std::map<std::uint32_t, int> slot;
   for (const Tally& t : tallies) slot[colour_key(t.colour)] = nearest(t.colour, palette);

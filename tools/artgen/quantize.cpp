@@ -107,24 +107,24 @@ int nearest(Rgb c, const std::vector<Rgb>& palette) {
 }
 
 std::vector<Rgb> cut_palette(const std::vector<Tally>& tallies, const std::vector<Rgb>& fixed, int wanted,
-                             const CutTuning& tuning) {
+                             double size_bias) {
   if (wanted < 0 || int(tallies.size()) < wanted)
     throw std::logic_error("a picture of " + std::to_string(tallies.size()) + " colours cannot fill " +
                            std::to_string(wanted) + " palette entries");
   if (wanted == 0) return {};
   std::vector<Rgb> entries = fixed;
-  for (const Box& box : median_cut(tallies, wanted, tuning.size_bias)) entries.push_back(representative(box));
+  for (const Box& box : median_cut(tallies, wanted, size_bias)) entries.push_back(representative(box));
   // Each round hands every colour to its nearest entry and moves each chosen
   // entry to the representative of what it got; an entry always keeps at
-  // least its own colour, so none is lost and none doubles another.
-  for (int round = 0; round < tuning.refine_rounds; ++round) {
+  // least its own colour, so none is lost and none doubles another. More
+  // than four rounds change nothing in the man's pictures.
+  for (int round = 0; round < 4; ++round) {
     std::vector<Box> members(entries.size() - fixed.size());
     for (const Tally& t : tallies) {
       const int n = nearest(t.colour, entries) - int(fixed.size());
       if (n >= 0) members[std::size_t(n)].push_back(t);
     }
-    for (std::size_t i = 0; i < members.size(); ++i)
-      if (!members[i].empty()) entries[fixed.size() + i] = representative(members[i]);
+    for (std::size_t i = 0; i < members.size(); ++i) entries[fixed.size() + i] = representative(members[i]);
   }
   std::vector<Rgb> chosen(entries.begin() + long(fixed.size()), entries.end());
   std::sort(chosen.begin(), chosen.end(), [](Rgb a, Rgb b) {

@@ -21,23 +21,19 @@ struct Tally {
 // The distinct colours of `pixels`, in colour_key order.
 std::vector<Tally> tally(const std::vector<Rgb>& pixels);
 
-struct CutTuning {
-  // How much sooner a box with more pixels splits: boxes are split in
-  // order of their widest channel range times their pixel count to this
-  // power, so big areas get smoother ramps.
-  double size_bias;
-  int refine_rounds;
-};
-
 // Chooses `wanted` colours for the pixels counted in `tallies`, next to the
 // `fixed` palette entries, which stay as they are and take the pixels
-// nearest them. Every chosen colour is one of the tallied colours and no
+// nearest them; `tallies` hold none of the fixed colours. Every chosen colour is one of the tallied colours and no
 // two are the same, so each is nearest to itself: mapping every tallied
 // colour to its nearest entry of fixed + chosen uses every entry. The
 // chosen colours come dark to light. Throws when there are fewer tallied
 // colours than wanted.
+//
+// Boxes split in order of their widest channel range times their pixel
+// count to the power `size_bias`: the higher it is, the sooner big areas
+// get smooth ramps at the cost of small ones.
 std::vector<Rgb> cut_palette(const std::vector<Tally>& tallies, const std::vector<Rgb>& fixed, int wanted,
-                             const CutTuning& tuning);
+                             double size_bias);
 
 // The index of the entry of `palette` nearest `c`, by a distance weighted
 // the way the eye weighs red, green and blue.
