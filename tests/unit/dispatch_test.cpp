@@ -65,16 +65,15 @@ TEST_F(Played, APlatformHearsOfTheWindowsOnceEachEventIsOver) {
             (std::vector<std::string>{
                 // Enter at the desk: the key's event made and filled the computer.
                 "created Form3", "shown Form3", "restacked Form3 Form1", "focused Form3", "--",
-                "--",        // the key's release
-                "--", "--",  // the double click's first press and release
-                "--",        // its second press
-                // Its release: the box, already showing its message when the platform hears of it.
+                // The key's release and the double click's first click and second press
+                // change no window, and the platform hears nothing of them. Its release:
+                // the box, already showing its message when the platform hears of it.
                 "created Form4 " + g.error_box()->label("Label1").caption(), "shown Form4",
                 "restacked Form4 Form3 Form1", "focused Form4", "--",
                 // The start button: the computer takes the keys back from the box.
-                "focused Form3", "--", "--",
+                "focused Form3", "--",
                 // Back to the room: the computer goes, the box stays above, the room takes the keys.
-                "--", "destroyed #" + std::to_string(computer), "restacked Form4 Form1", "focused Form1", "--"}));
+                "destroyed #" + std::to_string(computer), "restacked Form4 Form1", "focused Form1", "--"}));
   EXPECT_NE(g.error_box(), nullptr);
 }
 
