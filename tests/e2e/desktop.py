@@ -13,6 +13,8 @@ import subprocess
 import time
 import zlib
 
+from window_managers import WindowManager
+
 WIDTH, HEIGHT = 1024, 768
 
 
@@ -124,16 +126,35 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self._wm = None
-        if window_manager:
+        if window_manager and window_manager != "none":
             self._start_window_manager(window_manager)
 
     def _start_window_manager(self, name):
-        if not shutil.which(name):
+        try:
+            self._wm = WindowManager(name, self)
+            wait_until(lambda: self._wm.ready(self), f"{name} to manage the display")
+        except (FileNotFoundError, DesktopError) as e:
             self.close()
-            raise DesktopError(f"{name} is not installed (scripts/install-deps installs it)")
-        self._wm = subprocess.Popen([name], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                   f"{name} to manage the display")
+            raise DesktopError(str(e))
+
+    def window_property(self, window, name):
+        """A property's value as xprop prints it ("" when empty), or None."""
+        where = ["-root"] if window == "root" else ["-id", window]
+        out = self.run("xprop", *where, name).strip()
+        if not out.startswith(name) or "not found" in out or "no such atom" in out:
+            return None
+        value = out[len(name):]
+        if value.startswith("("):
+            value = value[value.index(")") + 1:]
+        value = value.lstrip(" =:")
+        return value.removeprefix("window id # ").strip()
+
+    def focus_owner(self):
+        """The window holding the X input focus: an id, or "root" or "none"."""
+        out = self.run("xdotool", "getwindowfocus", "-f").strip()
+        if out in ("", "0"):
+            return "none"
+        return "root" if out == "1" else hex(int(out))
 
     def run(self, *command, check=False):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=20)
@@ -158,16 +179,30 @@ class Desktop:
     def key(self, *names):
         self.run("xdotool", "key", "--delay", "30", *names, check=True)
 
-    def window_exists(self, name):
+    def windows_named(self, name, visible=True):
         # xdotool's name search does not match Cyrillic titles: compare each one.
-        ids = self.run("xdotool", "search", "--onlyvisible", "--name", ".").split()
-        return any(self.run("xdotool", "getwindowname", i).strip() == name for i in ids)
+        ids = self.run("xdotool", "search", *(["--onlyvisible"] if visible else []), "--name", ".").split()
+        return [hex(int(i)) for i in ids if self.run("xdotool", "getwindowname", i).strip() == name]
+
+    def window_exists(self, name):
+        return bool(self.windows_named(name))
+
+    def geometry(self, window):
+        """A window's inner area on the root: x, y, width, height."""
+        fields = {}
+        for line in self.run("xwininfo", "-id", window).splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def focused_window_name(self):
         return self.run("xdotool", "getwindowfocus", "getwindowname").strip()
 
     def close(self):
-        for process in (self._wm, self._server):
+        if self._wm:
+            self._wm.close()
+            self._wm = None
+        for process in (self._server,):
             if process and process.poll() is None:
                 process.terminate()
                 try:

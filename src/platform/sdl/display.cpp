@@ -79,6 +79,12 @@ Display::Display() {
 
   int failed;
   {
+#if defined(ODNUSHKA_HAVE_X11)
+    // Before init: SDL keeps the handler it finds and puts it back in
+    // SDL_Quit before closing its connections, where a late error about a
+    // window destroyed at the end (its wake-up message to the room) is read.
+    XSetErrorHandler(keep_playing);
+#endif
     QuietStderr quiet;
     failed = SDL_Init(SDL_INIT_VIDEO);
   }
@@ -89,9 +95,6 @@ Display::Display() {
   initialised_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) driver = "none";
-#if defined(ODNUSHKA_HAVE_X11)
-  if (std::strcmp(driver, "x11") == 0) XSetErrorHandler(keep_playing);
-#endif
   if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
     return;

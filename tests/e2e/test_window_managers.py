@@ -1,0 +1,156 @@
+"""The player's main tour under one window manager, or none: the room over
+the whole display, a walk to the toilet, the fridge and the computer, the
+error box above the room, and the exit caption ending the game cleanly. Then
+what a window manager lets a player do to the game's windows: minimize the
+box, minimize the computer, and play on.
+
+Run: python3 test_window_managers.py PATH/TO/odnushka SETUP
+(SETUP: none or a name from window_managers.SETUPS)
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import HEIGHT, WIDTH, Desktop, Game, wait_until  # noqa: E402
+from test_play import (BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTON, SAUSAGE,  # noqa: E402
+                       START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green, walker_hair)
+from window_managers import NAMES  # noqa: E402
+
+BINARY = None
+SETUP = None
+
+BOX_TITLE = "Ошибка"
+BOX_INNER = (131, 150)  # twips 1965, 2250
+ON_EXIT_CAPTION = (749, 572)
+BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
+
+
+class Session:
+    """A desktop with the window manager under test and the game on it."""
+
+    def setUp(self):
+        self.desktop = Desktop(SETUP)
+        self.addCleanup(self.desktop.close)
+        self.game = Game(self.desktop, BINARY)
+        self.addCleanup(self.game.stop)
+        self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
+
+    def keys(self, name, times=1):
+        self.game.key(*([name] * times))
+
+    def walker_at(self, left, top, what):
+        self.game.wait_for(lambda s: count(s, walker_hair(left, top), dark) > 10, what)
+
+    def open_the_computer_from_the_start(self):
+        self.keys("Left")
+        self.keys("Return")
+        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+
+    def open_the_box(self):
+        self.game.double_click(*ICON_MY_COMPUTER)
+        self.game.wait_for(lambda s: self.desktop.window_exists(BOX_TITLE) and s.pixel(*BOX_OK) == (192, 192, 192),
+                           "the error box in sight")
+        return self.desktop.windows_named(BOX_TITLE)[0]
+
+    def leave_the_computer(self):
+        self.game.click(*START_BUTTON)
+        self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
+        self.game.click(*START_MENU)
+        self.game.wait_for(lambda s: s.pixel(*DESKTOP) != (0, 127, 127), "the room again")
+
+    def close_the_box_with_ok(self):
+        self.game.click(*BOX_OK)
+        wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "OK to close the box")
+
+    def exit_by_the_caption(self):
+        self.game.move(*ON_EXIT_CAPTION)
+        self.game.click(*ON_EXIT_CAPTION)
+        self.assertEqual(self.game.wait_exit(), 0)
+        self.assertEqual(self.game.process.stderr.read(), "")
+
+
+class MainTour(Session, unittest.TestCase):
+    def test_room_toilet_fridge_computer_box_and_exit(self):
+        room = self.desktop.windows_named("Form1")
+        self.assertEqual(len(room), 1)
+        x, y, width, height = self.desktop.geometry(room[0])
+        self.assertEqual((x, y), (0, 0), "the room's corner at the display's")
+        self.assertGreaterEqual((width, height), (WIDTH, HEIGHT), "the room covers the display")  # awesome: taller
+
+        self.walker_at(3600, 3960, "the walker at the start")
+        self.keys("Up", 12)
+        self.keys("Left", 11)
+        self.walker_at(1400, 1560, "the walker beside the toilet")
+        self.keys("Return")
+        self.game.wait_for(lambda s: count(s, TOILET_SHIRT, blue) > 200, "the man seated on the toilet")
+        self.keys("Right")
+        self.walker_at(1400, 1560, "the walker up from the toilet")
+
+        self.keys("Right", 26)
+        self.keys("Down", 6)
+        self.keys("Return")
+        shot = self.game.wait_for(lambda s: s.pixel(*FRIDGE_INSIDE) == (255, 255, 255), "the fridge over the room")
+        sausage = shot.pixel(*SAUSAGE)
+        self.game.click(*SAUSAGE)
+        self.game.wait_for(lambda s: s.pixel(*SAUSAGE) != sausage, "the sausage eaten")
+        self.game.click(*OK_BUTTON)
+        self.game.wait_for(lambda s: s.pixel(*FRIDGE_INSIDE) == (128, 128, 128), "the room after the fridge")
+
+        self.keys("Down", 6)
+        self.keys("Left", 16)
+        self.keys("Return")
+        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+        box = self.open_the_box()
+        self.assertEqual(self.desktop.geometry(box)[:2], BOX_INNER, "the box's inner area where the game puts it")
+        self.assertEqual(self.desktop.window_property(box, "_NET_WM_NAME"), f'"{BOX_TITLE}"')
+        self.assertIn(self.desktop.window_property(box, "WM_NAME").split()[0], ('"Ошибка"', "(COMPOUND_TEXT)"),
+                      "a title managers without UTF-8 can read")
+        self.leave_the_computer()
+        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
+        self.close_the_box_with_ok()
+        self.keys("Up", 2)
+        self.walker_at(3400, 3560, "the room taking the keys again")
+        self.exit_by_the_caption()
+
+
+class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
+    """A manager's minimize is the player's; the game gets its windows back."""
+
+    def setUp(self):
+        if SETUP == "none":
+            self.skipTest("no window manager to minimize with")
+        super().setUp()
+
+    def minimize(self, window):
+        self.desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
+
+    def test_minimized_box_comes_back_with_the_next_message(self):
+        self.open_the_computer_from_the_start()
+        self.minimize(self.open_the_box())
+        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
+        self.open_the_box()
+        self.close_the_box_with_ok()
+        self.leave_the_computer()
+        self.exit_by_the_caption()
+
+    def test_minimized_computer_shows_again_from_the_desk(self):
+        self.open_the_computer_from_the_start()
+        self.open_the_box()
+        self.minimize(self.desktop.windows_named("Form3")[0])
+        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) != (0, 127, 127), "the room in sight")
+        self.keys("Return")
+        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer shown again")
+        self.open_the_box()
+        self.close_the_box_with_ok()
+        self.leave_the_computer()
+        self.exit_by_the_caption()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[2] not in NAMES:
+        sys.exit(f"usage: test_window_managers.py PATH/TO/odnushka {{{','.join(NAMES)}}} [unittest options]")
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    SETUP = sys.argv.pop(1)
+    unittest.main(verbosity=2)
