@@ -45,8 +45,46 @@ TEST(WindowDecisions, FocusMovedByTheWindowManagerRightAfterUsIsUndone) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(answer_focus_gained(c.shown, c.takes_the_keys, c.since), c.gained) << c.what;
-    EXPECT_EQ(answer_focus_lost(c.shown, c.takes_the_keys, c.since), c.lost) << c.what;
+    EXPECT_EQ(answer_focus_lost(c.shown, c.takes_the_keys, c.since, FocusHolder::nobody), c.lost) << c.what;
+    EXPECT_EQ(answer_focus_lost(c.shown, c.takes_the_keys, c.since, FocusHolder::ours), c.lost) << c.what;
   }
+}
+
+TEST(WindowDecisions, FocusIsNeverTakenBackFromAnotherProgram) {
+  const struct {
+    const char* what;
+    FocusHolder now_with;
+    FocusAnswer lost;
+  } cases[] = {
+      {"the manager's fallback to nobody", FocusHolder::nobody, FocusAnswer::take_back},
+      {"another of our windows", FocusHolder::ours, FocusAnswer::take_back},
+      {"a program's window opened right after we moved the focus", FocusHolder::another_program,
+       FocusAnswer::ignore},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answer_focus_lost(true, true, 100, c.now_with), c.lost) << c.what;
+}
+
+TEST(WindowDecisions, MinimizingTheScreenInFrontGivesTheKeysToTheFullScreenBehind) {
+  constexpr toolkit::ScreenId room = 1, computer = 3, box = 4, fridge = 2;
+  const struct {
+    const char* what;
+    toolkit::ScreenId minimized, takes_the_keys;
+    std::vector<StackedWindow> front_to_back;
+    toolkit::ScreenId keys_to;
+  } cases[] = {
+      {"the computer, the box above it", computer, computer,
+       {{box, false, false}, {computer, true, true}, {room, true, false}}, room},
+      {"the box: the keys stay with the computer", box, computer,
+       {{box, false, true}, {computer, true, false}, {room, true, false}}, 0},
+      {"the room, nothing behind it", room, room, {{room, true, true}}, 0},
+      {"the fridge, the room behind it minimized too", fridge, fridge,
+       {{fridge, true, true}, {room, true, true}}, 0},
+      {"a screen not taking the keys", room, computer, {{computer, true, false}, {room, true, true}}, 0},
+      {"the computer over the fridge over the room", computer, computer,
+       {{computer, true, true}, {fridge, true, false}, {room, true, false}}, fridge},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(keys_after_minimize(c.minimized, c.takes_the_keys, c.front_to_back), c.keys_to) << c.what;
 }
 
 }  // namespace

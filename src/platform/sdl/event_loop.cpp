@@ -39,6 +39,12 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
       case SDL_WINDOWEVENT_FOCUS_LOST:
         event = mirror.focus_lost(e.window.windowID, time);
         break;
+      case SDL_WINDOWEVENT_MOVED:
+        event = mirror.moved(e, time);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        event = mirror.minimized(e.window.windowID, time);
+        break;
       default:
         event = translate(e, mirror.translation(), time);
         break;

@@ -16,11 +16,21 @@ FocusAnswer answer_focus_gained(bool shown, bool takes_the_keys, std::int64_t ms
   return ms_since_we_moved_focus < focus_settle_ms ? FocusAnswer::take_back : FocusAnswer::follow;
 }
 
-FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus) {
+FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus,
+                              FocusHolder now_with) {
   // Openbox, when a screen hides, falls back to a focus of its own just after
   // we gave the keys away: take them back.
-  if (shown && takes_the_keys && ms_since_we_moved_focus < focus_settle_ms) return FocusAnswer::take_back;
+  if (shown && takes_the_keys && ms_since_we_moved_focus < focus_settle_ms && now_with != FocusHolder::another_program)
+    return FocusAnswer::take_back;
   return FocusAnswer::ignore;
+}
+
+toolkit::ScreenId keys_after_minimize(toolkit::ScreenId minimized, toolkit::ScreenId takes_the_keys,
+                                      const std::vector<StackedWindow>& front_to_back) {
+  if (minimized == 0 || minimized != takes_the_keys) return 0;
+  for (const StackedWindow& w : front_to_back)
+    if (w.screen != minimized && w.full_screen && !w.minimized) return w.screen;
+  return 0;
 }
 
 }  // namespace platform::sdl

@@ -29,7 +29,30 @@ enum class FocusAnswer {
 // One of our windows got the focus.
 FocusAnswer answer_focus_gained(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus);
 
-// One of our windows lost the focus (the game hears of it either way).
-FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus);
+// Whose window holds the keyboard focus once one of ours lost it.
+enum class FocusHolder {
+  ours,             // another of the game's windows
+  nobody,           // the root, none, or a window manager's own focus window
+  another_program,  // a window the player (or a program) opened meanwhile
+};
+
+// One of our windows lost the focus (the game hears of it either way). The
+// game takes it back only from itself or from nobody: a program's window
+// opening just after the game moved the focus keeps it.
+FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus,
+                              FocusHolder now_with);
+
+// A window as the platform last stacked it, front first.
+struct StackedWindow {
+  toolkit::ScreenId screen = 0;
+  bool full_screen = false;
+  bool minimized = false;  // by the player, through the window manager
+};
+
+// The player minimized a window through the window manager: the screen that
+// takes the keys instead (the full screen in front of those left on the
+// display), or 0 to leave the keys where they are.
+toolkit::ScreenId keys_after_minimize(toolkit::ScreenId minimized, toolkit::ScreenId takes_the_keys,
+                                      const std::vector<StackedWindow>& front_to_back);
 
 }  // namespace platform::sdl

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "dialog_frame.h"
 #include "display.h"
 #include "toolkit/render/argb.h"
 #include "window_decisions.h"
+#include "x11_hints.h"
 
 namespace platform::sdl {
 
@@ -18,6 +20,9 @@ struct WindowMirror::Window {
   Uint32 id = 0;
   WindowFacts facts;
   bool placed = false;            // a dialog sits where it should since its first showing
+  bool framed = false;            // the window manager has told where it put the dialog
+  SDL_Point asked{INT_MIN, INT_MIN};  // the last place asked for past a frame of unknown size
+  bool put_away = false;          // minimized by the player; back when its screen comes in front
   SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   Presenter presenter;
 
@@ -97,6 +102,7 @@ void WindowMirror::created(const toolkit::Screen& s) {
     return;
   }
   w->id = SDL_GetWindowID(w->sdl);
+  give_title_to_older_managers(w->sdl, s.title().c_str());
   if (dialog) ask_for_close_button_only(w->sdl);
   if (!scale_known_) {
     scale_ = scale_from_window(w->sdl, bounds_);
@@ -118,6 +124,7 @@ void WindowMirror::created(const toolkit::Screen& s) {
 void WindowMirror::shown(toolkit::ScreenId screen) {
   Window* w = window_of(screen);
   if (!w) return;
+  if (full_screen_state_ && w->style == toolkit::WindowStyle::full_screen) ask_for_full_screen(w->sdl);
   SDL_ShowWindow(w->sdl);
   w->facts.shown = true;
   place_dialog(*w);
@@ -136,8 +143,9 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
     adopt_next_stacking_ = false;  // already so on the display
   } else {
     const std::vector<toolkit::ScreenId> raise = windows_to_raise(stacked_, front_to_back);
+    const toolkit::ScreenId front = front_full_screen(front_to_back);
     for (toolkit::ScreenId id : raise)
-      if (Window* w = window_of(id)) SDL_RaiseWindow(w->sdl);
+      if (Window* w = window_of(id); w && (!w->put_away || id == front)) bring_back(*w), raise_window(w->sdl);
     if (!raise.empty()) refocus_ = true;
   }
   stacked_ = front_to_back;
@@ -182,6 +190,65 @@ void WindowMirror::place_dialog(Window& w) {
   if (x != want.x || y != want.y) SDL_SetWindowPosition(w.sdl, want.x, want.y);
 }
 
+// A manager that puts the frame where we asked for the inner area: once it
+// says where the inner area went, move it to its place. SDL allows for the
+// frame where the manager tells its extents; where not (twm), undo the
+// offset seen. True when the dialog was moved again.
+bool WindowMirror::place_inner_area(Window& w, int x, int y) {
+  const toolkit::Screen* s = app_.find(w.screen);
+  if (!s) return false;
+  const SDL_Point want = dialog_place(*s);
+  if (x == want.x && y == want.y) return false;
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(w.sdl, &top, &left, nullptr, nullptr) == 0 && (top || left))
+    SDL_SetWindowPosition(w.sdl, want.x, want.y);
+  else
+    move_past_the_frame(w, want, x, y);
+  return true;
+}
+
+// Puts the inner area at want under a manager that tells no frame size: by
+// the offset each request landed at (SDL waits for the manager's answer and
+// reads it back). A few tries; a manager may refuse.
+void WindowMirror::move_past_the_frame(Window& w, SDL_Point want, int x, int y) {
+  SDL_Point asked = w.asked.x == INT_MIN ? want : w.asked;
+  for (int tries = 0; tries < 3 && (x != want.x || y != want.y); ++tries) {
+    asked = {asked.x + want.x - x, asked.y + want.y - y};
+    SDL_SetWindowPosition(w.sdl, asked.x, asked.y);
+    SDL_GetWindowPosition(w.sdl, &x, &y);
+  }
+  w.asked = asked;
+}
+
+// A manager that frames or floats a borderless window anyway: where it has a
+// full-screen state, ask for it, for this and every full screen shown after;
+// where not (twm), move the frame so the inner area is at the corner.
+void WindowMirror::cover_the_display(Window& w, int x, int y) {
+  if (manager_gives_full_screen(w.sdl)) {
+    full_screen_state_ = true;
+    ask_for_full_screen(w.sdl);
+  } else {
+    move_past_the_frame(w, {bounds_.x, bounds_.y}, x, y);
+  }
+}
+
+// A screen the game shows is shown, whatever the window manager did to its
+// window (minimized it, with or without the window it is transient for).
+void WindowMirror::bring_back(Window& w) {
+  w.put_away = false;
+  const Uint32 flags = SDL_GetWindowFlags(w.sdl);
+  if (flags & SDL_WINDOW_MINIMIZED)
+    SDL_RestoreWindow(w.sdl);
+  else if (!(flags & SDL_WINDOW_SHOWN))
+    SDL_ShowWindow(w.sdl);
+}
+
+toolkit::ScreenId WindowMirror::front_full_screen(const std::vector<toolkit::ScreenId>& front_to_back) const {
+  for (toolkit::ScreenId id : front_to_back)
+    if (const Window* w = window_of(id); w && w->style == toolkit::WindowStyle::full_screen) return id;
+  return 0;
+}
+
 // A window manager may lift a focused borderless full screen above every
 // other window (openbox does); one that knows the dialog belongs to the
 // screen in front keeps it above that screen.
@@ -208,6 +275,7 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
   focused_ = screen;
   Window* w = window_of(screen);
   if (!w || !w->facts.shown) return;
+  bring_back(*w);
   // Without a window manager raising gives no focus; ask for it outright.
   SDL_SetWindowInputFocus(w->sdl);
   focus_moved_at_ = SDL_GetTicks64();
@@ -235,9 +303,37 @@ std::optional<toolkit::Event> WindowMirror::focus_gained(Uint32 window_id, std::
 std::optional<toolkit::Event> WindowMirror::focus_lost(Uint32 window_id, std::int64_t time) {
   Window* w = window_of_sdl(window_id);
   if (!w) return std::nullopt;
-  if (answer_focus_lost(w->facts.shown, w->screen == keys_to_, since_focus_moved()) == FocusAnswer::take_back)
+  if (answer_focus_lost(w->facts.shown, w->screen == keys_to_, since_focus_moved(), focus_holder(w->sdl)) ==
+      FocusAnswer::take_back)
     SDL_SetWindowInputFocus(w->sdl);
   return toolkit::Event{.kind = toolkit::Event::Kind::focus_lost, .time = time, .screen = w->screen};
+}
+
+std::optional<toolkit::Event> WindowMirror::moved(const SDL_Event& e, std::int64_t time) {
+  Window* w = window_of_sdl(e.window.windowID);
+  if (!w) return std::nullopt;
+  const int x = e.window.data1, y = e.window.data2;
+  if (w->style == toolkit::WindowStyle::full_screen && (x != bounds_.x || y != bounds_.y)) cover_the_display(*w, x, y);
+  if (w->style == toolkit::WindowStyle::dialog && !w->framed) {
+    w->framed = true;
+    if (place_inner_area(*w, x, y)) return std::nullopt;  // the next move is the answer
+  }
+  return translate(e, translation_, time);
+}
+
+std::optional<toolkit::Event> WindowMirror::minimized(Uint32 window_id, std::int64_t time) {
+  Window* gone = window_of_sdl(window_id);
+  if (!gone) return std::nullopt;
+  gone->put_away = true;
+  std::vector<StackedWindow> stack;
+  for (toolkit::ScreenId id : stacked_)
+    if (const Window* w = window_of(id))
+      stack.push_back({id, w->style == toolkit::WindowStyle::full_screen,
+                       w->put_away});
+  // The keys move as if the player had clicked the screen left in front.
+  if (const toolkit::ScreenId next = keys_after_minimize(gone->screen, keys_to_, stack))
+    return toolkit::Event{.kind = toolkit::Event::Kind::focus_gained, .time = time, .screen = next};
+  return std::nullopt;
 }
 
 // --- drawing ------------------------------------------------------------------

@@ -36,6 +36,11 @@ class WindowMirror final : public toolkit::WindowObserver {
   // The window system moved the focus; returns what the game should hear.
   std::optional<toolkit::Event> focus_gained(Uint32 window_id, std::int64_t time);
   std::optional<toolkit::Event> focus_lost(Uint32 window_id, std::int64_t time);
+  // The window manager put a window at x, y (its inner area); what the game
+  // should hear, if anything.
+  std::optional<toolkit::Event> moved(const SDL_Event& event, std::int64_t time);
+  // The player minimized a window through the window manager.
+  std::optional<toolkit::Event> minimized(Uint32 window_id, std::int64_t time);
 
   // toolkit::WindowObserver
   void created(const toolkit::Screen& screen) override;
@@ -52,6 +57,11 @@ class WindowMirror final : public toolkit::WindowObserver {
   Window* window_of_sdl(Uint32 window_id) const;
   SDL_Point dialog_place(const toolkit::Screen& screen) const;
   void place_dialog(Window& w);
+  bool place_inner_area(Window& w, int x, int y);
+  void move_past_the_frame(Window& w, SDL_Point want, int x, int y);
+  void cover_the_display(Window& w, int x, int y);
+  static void bring_back(Window& w);
+  toolkit::ScreenId front_full_screen(const std::vector<toolkit::ScreenId>& front_to_back) const;
   void tie_dialogs_to_front();
   void give_focus(toolkit::ScreenId screen);
   std::int64_t since_focus_moved() const;
@@ -63,6 +73,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<toolkit::ScreenId> stacked_;  // front to back, as last put on the display
   bool adopt_next_stacking_ = false;        // the window manager already raised what comes in front
+  bool full_screen_state_ = false;          // the window manager moves borderless full screens
   toolkit::ScreenId keys_to_ = 0;           // the screen the game says takes the keys
   toolkit::ScreenId focused_ = 0;           // whose window we last gave the keys to
   bool refocus_ = false;                    // raising may have moved the window manager's focus

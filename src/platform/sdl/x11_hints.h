@@ -1,0 +1,33 @@
+#pragma once
+// What the game tells an X window manager beyond what SDL says for it. Each
+// call does nothing (or SDL's own thing) where the window is not on X11.
+
+#include <SDL_video.h>
+
+#include "window_decisions.h"
+
+namespace platform::sdl {
+
+// WM_NAME as compound text: SDL writes UTF-8 there too, which managers that
+// read only WM_NAME (twm) show as Latin-1. _NET_WM_NAME keeps the UTF-8.
+void give_title_to_older_managers(SDL_Window* window, const char* utf8_title);
+
+// Asks an EWMH manager for the full-screen state, for a borderless window
+// the manager framed or moved anyway (tiling and framing managers): by a
+// message once mapped, in the window's state before it is mapped.
+void ask_for_full_screen(SDL_Window* window);
+
+// Whether the window manager says it has a full-screen state to give.
+bool manager_gives_full_screen(SDL_Window* window);
+
+// Raises and activates with a real server time: SDL sends the window's last
+// input time, 0 for a window the player has not touched yet, which managers
+// with focus-stealing prevention refuse (or log as a buggy client).
+void raise_window(SDL_Window* window);
+
+// Whose window has the keyboard focus: another program's (a window with
+// WM_STATE that is not ours), ours, or nobody's (the root, none, or a window
+// manager's own focus window).
+FocusHolder focus_holder(SDL_Window* ours);
+
+}  // namespace platform::sdl
