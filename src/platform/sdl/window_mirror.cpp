@@ -90,11 +90,8 @@ void WindowMirror::created(const toolkit::Screen& s) {
     const toolkit::PixelRect size = toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, scale_);
     const SDL_Point at = dialog_place(s);
     x = at.x, y = at.y, width = std::max(1, size.width()), height = std::max(1, size.height());
-    // A plain window, not the dialog type: some window managers take a
-    // dialog as belonging to all our windows and restack the full screens
-    // beneath it in an order of their own. Kept above them instead, as the
-    // game's model has it, so a focused full screen never hides it.
-    flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    // Not always on top: above the game's screens only, never above other
+    // programs. The manager keeps it above them by its tie (see tie_dialog).
   }
   w->sdl = SDL_CreateWindow(s.title().c_str(), x, y, width, height, flags);
   if (!w->sdl) {
@@ -103,7 +100,9 @@ void WindowMirror::created(const toolkit::Screen& s) {
   }
   w->id = SDL_GetWindowID(w->sdl);
   give_title_to_older_managers(w->sdl, s.title().c_str());
-  if (dialog) ask_for_close_button_only(w->sdl);
+  if (dialog) {
+    ask_for_close_button_only(w->sdl);
+  }
   if (!scale_known_) {
     scale_ = scale_from_window(w->sdl, bounds_);
     translation_.scale = scale_;
@@ -125,6 +124,9 @@ void WindowMirror::shown(toolkit::ScreenId screen) {
   Window* w = window_of(screen);
   if (!w) return;
   if (full_screen_state_ && w->style == toolkit::WindowStyle::full_screen) ask_for_full_screen(w->sdl);
+  // Tied before it maps: a manager that shows only what belongs to the full
+  // screen over it (i3) never maps it otherwise, and SDL waits for the map.
+  tie_dialogs_to_front();
   SDL_ShowWindow(w->sdl);
   w->facts.shown = true;
   place_dialog(*w);
@@ -143,9 +145,11 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
     adopt_next_stacking_ = false;  // already so on the display
   } else {
     const std::vector<toolkit::ScreenId> raise = windows_to_raise(stacked_, front_to_back);
+    // A full screen the player minimized stays so until it comes in front.
     const toolkit::ScreenId front = front_full_screen(front_to_back);
     for (toolkit::ScreenId id : raise)
-      if (Window* w = window_of(id); w && (!w->put_away || id == front)) bring_back(*w), raise_window(w->sdl);
+      if (Window* w = window_of(id); w && !(w->put_away && w->style == toolkit::WindowStyle::full_screen && id != front))
+        bring_back(*w), raise_window(w->sdl);
     if (!raise.empty()) refocus_ = true;
   }
   stacked_ = front_to_back;
@@ -224,7 +228,7 @@ void WindowMirror::move_past_the_frame(Window& w, SDL_Point want, int x, int y) 
 // full-screen state, ask for it, for this and every full screen shown after;
 // where not (twm), move the frame so the inner area is at the corner.
 void WindowMirror::cover_the_display(Window& w, int x, int y) {
-  if (manager_gives_full_screen(w.sdl)) {
+  if (manager_supports(w.sdl, "_NET_WM_STATE_FULLSCREEN")) {
     full_screen_state_ = true;
     ask_for_full_screen(w.sdl);
   } else {
@@ -249,19 +253,17 @@ toolkit::ScreenId WindowMirror::front_full_screen(const std::vector<toolkit::Scr
   return 0;
 }
 
-// A window manager may lift a focused borderless full screen above every
-// other window (openbox does); one that knows the dialog belongs to the
-// screen in front keeps it above that screen.
+// A focused borderless full screen may be lifted above every window that
+// does not belong to it (openbox does), and a manager with full screens of
+// its own shows over one only what is transient for it (i3): the dialogs are
+// transient for the full screen in front, which keeps them above the game's
+// screens and no other program's windows.
 void WindowMirror::tie_dialogs_to_front() {
-  Window* front = nullptr;
-  for (toolkit::ScreenId id : stacked_)
-    if (Window* w = window_of(id); w && w->style == toolkit::WindowStyle::full_screen) {
-      front = w;
-      break;
-    }
+  const toolkit::ScreenId front_id = front_full_screen(stacked_);
+  Window* front = window_of(front_id);
   if (!front) return;
   for (auto& w : windows_)
-    if (w->facts.shown && w->style == toolkit::WindowStyle::dialog && w->tied_to != front->sdl) {
+    if (w->style == toolkit::WindowStyle::dialog && w->tied_to != front->sdl) {
       SDL_SetWindowModalFor(w->sdl, front->sdl);
       w->tied_to = front->sdl;
     }
@@ -275,7 +277,7 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
   focused_ = screen;
   Window* w = window_of(screen);
   if (!w || !w->facts.shown) return;
-  bring_back(*w);
+  if (w->put_away) bring_back(*w), raise_window(w->sdl);
   // Without a window manager raising gives no focus; ask for it outright.
   SDL_SetWindowInputFocus(w->sdl);
   focus_moved_at_ = SDL_GetTicks64();

@@ -118,7 +118,7 @@ void ask_for_full_screen(SDL_Window* window) {
 #endif
 }
 
-bool manager_gives_full_screen(SDL_Window* window) {
+bool manager_supports(SDL_Window* window, const char* atom_name) {
 #if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   const X11Window x = x11_of(window);
   if (!x) return false;
@@ -129,13 +129,14 @@ bool manager_gives_full_screen(SDL_Window* window) {
   bool found = false;
   if (XGetWindowProperty(x.display, DefaultRootWindow(x.display), XInternAtom(x.display, "_NET_SUPPORTED", False), 0,
                          4096, False, XA_ATOM, &type, &format, &count, &left, &data) == Success && data) {
-    const Atom full_screen = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
-    for (unsigned long i = 0; i < count && !found; ++i) found = reinterpret_cast<Atom*>(data)[i] == full_screen;
+    const Atom wanted = XInternAtom(x.display, atom_name, False);
+    for (unsigned long i = 0; i < count && !found; ++i) found = reinterpret_cast<Atom*>(data)[i] == wanted;
   }
   if (data) XFree(data);
   return found;
 #else
   (void)window;
+  (void)atom_name;
   return false;
 #endif
 }

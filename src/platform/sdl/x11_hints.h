@@ -17,8 +17,9 @@ void give_title_to_older_managers(SDL_Window* window, const char* utf8_title);
 // message once mapped, in the window's state before it is mapped.
 void ask_for_full_screen(SDL_Window* window);
 
-// Whether the window manager says it has a full-screen state to give.
-bool manager_gives_full_screen(SDL_Window* window);
+// Whether the window manager lists the atom (a state, an action) in
+// _NET_SUPPORTED; false off X11.
+bool manager_supports(SDL_Window* window, const char* atom_name);
 
 // Raises and activates with a real server time: SDL sends the window's last
 // input time, 0 for a window the player has not touched yet, which managers
