@@ -9,7 +9,9 @@ Run: python3 test_window_managers.py PATH/TO/odnushka SETUP
 """
 
 import os
+import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -146,6 +148,46 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
         self.close_the_box_with_ok()
         self.leave_the_computer()
         self.exit_by_the_caption()
+
+
+class AnotherProgramsWindow(Session, unittest.TestCase):
+    """The box is above the game's screens only, and a program the player
+    opens keeps the focus, even just after the game moved it."""
+
+    def setUp(self):
+        if SETUP in ("none", "twm"):
+            self.skipTest("no window manager that focuses a new window")
+        super().setUp()
+
+    def open_another_program(self):
+        program = subprocess.Popen(["xmessage", "-geometry", "+100+100", "another program"], env=self.desktop.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(program.wait)
+        self.addCleanup(program.terminate)
+        return wait_until(lambda: (self.desktop.windows_named("xmessage") or [None])[0], "the other program's window")
+
+    def stacking(self):
+        listed = self.desktop.window_property("root", "_NET_CLIENT_LIST_STACKING") or ""
+        return [hex(int(w, 16)) for w in listed.replace("window id #", "").replace(",", " ").split()]
+
+    def test_a_window_opened_right_after_the_games_focus_change_keeps_the_focus(self):
+        self.open_the_computer_from_the_start()
+        self.open_the_box()
+        self.leave_the_computer()  # the keys go back to the room
+        other = self.open_another_program()
+        wait_until(lambda: self.desktop.focus_owner() == other, "the other program's window to take the focus")
+        time.sleep(1)  # longer than the game ever takes a focus back
+        self.assertEqual(self.desktop.focus_owner(), other, "the game took the focus from another program")
+
+    def test_the_box_is_not_above_another_programs_focused_window(self):
+        self.open_the_computer_from_the_start()
+        box = self.open_the_box()
+        other = self.open_another_program()
+        self.desktop.run("xdotool", "windowactivate", "--sync", other)
+        wait_until(lambda: self.desktop.focus_owner() == other, "the other program's window focused")
+        time.sleep(0.5)
+        order = self.stacking()
+        self.assertGreater(order.index(other), order.index(box), "the box floats above another program's window")
 
 
 if __name__ == "__main__":

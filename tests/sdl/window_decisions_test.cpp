@@ -11,6 +11,26 @@ namespace {
 using namespace platform::sdl;
 using Ids = std::vector<toolkit::ScreenId>;
 
+TEST(WindowDecisions, DrawsAllAgainWheneverTheServerMayHaveLostTheContent) {
+  const struct {
+    SDL_WindowEventID event;
+    bool redraw;
+  } cases[] = {
+      {SDL_WINDOWEVENT_SHOWN, true},         // mapped late by a busy manager: the first draw may be lost
+      {SDL_WINDOWEVENT_EXPOSED, true},       // uncovered
+      {SDL_WINDOWEVENT_SIZE_CHANGED, true},  // a new surface
+      {SDL_WINDOWEVENT_RESTORED, true},      // back from minimized
+      {SDL_WINDOWEVENT_MAXIMIZED, true},     // a manager that maximizes the box anyway
+      {SDL_WINDOWEVENT_MOVED, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, false},
+      {SDL_WINDOWEVENT_MINIMIZED, false},
+      {SDL_WINDOWEVENT_HIDDEN, false},
+      {SDL_WINDOWEVENT_ENTER, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(redraw_after(c.event), c.redraw) << int(c.event);
+}
+
 TEST(WindowDecisions, RaisesOnlyWhatCameForwardBackFirst) {
   const struct {
     const char* what;

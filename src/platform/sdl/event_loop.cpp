@@ -8,6 +8,7 @@
 
 #include "display.h"
 #include "event_translation.h"
+#include "window_decisions.h"
 #include "window_mirror.h"
 
 namespace platform::sdl {
@@ -28,10 +29,13 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
   const std::int64_t time = event_time(e);
   std::optional<toolkit::Event> event;
   if (e.type == SDL_WINDOWEVENT) {
+    if (redraw_after(SDL_WindowEventID(e.window.event))) mirror.redraw(e.window.windowID);
     switch (e.window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        mirror.redraw(e.window.windowID);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
         return;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         event = mirror.focus_gained(e.window.windowID, time);

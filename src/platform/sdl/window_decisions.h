@@ -2,12 +2,20 @@
 // What the SDL platform decides about stacking and focus, as small pure
 // functions: window managers differ, and these are where players' bugs hide.
 
+#include <SDL_video.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "toolkit/event.h"
 
 namespace platform::sdl {
+
+// Whether a window event leaves the window's content to be drawn anew: the
+// server keeps no copy (Xvfb and most servers without a compositor), so a
+// window shown, restored, exposed or given a new surface shows black until
+// the game draws it all again.
+bool redraw_after(SDL_WindowEventID event);
 
 // The windows to raise, back first, to turn the stacking last put on the
 // display into the wanted one (both front first). What already lies at the
