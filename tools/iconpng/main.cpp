@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/sdl/picture_codec.h"
+#include "platform/codec/picture_codec.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   std::ifstream file(argv[1], std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   std::string error;
-  const auto images = toolkit::sdl::decode_icon_images(bytes, &error);
+  const auto images = platform::codec::decode_icon_images(bytes, &error);
   if (images.empty()) {
     std::fprintf(stderr, "iconpng: %s: %s\n", argv[1], error.c_str());
     return 1;
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     const int size = std::atoi(argv[a]);
     const toolkit::Picture* best = nullptr;
     for (const auto& image : images)
-      if (image->width == image->height && size > 0 && size % image->width == 0 && (!best || image->width > best->width))
+      if (image->width == image->height && size > 0 && size % image->width == 0 &&
+          (!best || image->width > best->width))
         best = image.get();
     if (!best) {
       std::fprintf(stderr, "iconpng: no image of %s divides %s\n", argv[1], argv[a]);
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     const std::string path = (folder / (std::string(argv[3]) + ".png")).string();
     if (!out || ec || IMG_SavePNG(out.get(), path.c_str()) != 0) {
-      std::fprintf(stderr, "iconpng: %s: cannot write%s%s\n", path.c_str(), ec ? ": " : "", ec ? ec.message().c_str() : "");
+      std::fprintf(stderr, "iconpng: %s: cannot write%s%s\n", path.c_str(), ec ? ": " : "",
+                   ec ? ec.message().c_str() : "");
       return 1;
     }
   }
