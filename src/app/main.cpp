@@ -1,5 +1,7 @@
 // Odnushka: the room, the fridge and the computer on the player's desktop.
 
+#include <SDL_main.h>  // on Windows SDL2 starts the program: main is SDL_main there
+
 #include <cstdio>
 #include <exception>
 
@@ -11,7 +13,7 @@
 #include "platform/sdl/text_engine.h"
 #include "platform/sdl/window_loop.h"
 
-int main() {
+int main(int, char*[]) {
   try {
     platform::sdl::Display display;
     if (!display.ok()) {
