@@ -21,9 +21,8 @@ using toolkit::render::PixelBuffer;
 constexpr int layout_width = 800, layout_height = 600;  // 12000 x 9000 twips at scale 1
 
 struct Game {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, odnushka::app::picture_source()};
-  platform::headless::HeadlessDriver driver{app, clock};
+  toolkit::Application app{odnushka::app::picture_source()};
+  platform::headless::HeadlessDriver driver{app};
   Game() {
     odnushka::define_screens(app);
     odnushka::start(app);
@@ -39,11 +38,8 @@ platform::sdl::SdlTextEngine& text() {
 // Draws what changed since the last draw, as the window loop does.
 void draw_damage(toolkit::Screen& screen, PixelBuffer& pixels) {
   const toolkit::PixelRect whole{0, 0, pixels.width, pixels.height};
-  const auto damage = screen.take_damage();
-  if (damage.everywhere) return toolkit::render::compose(screen, pixels.view(), 1, whole, text());
-  for (const auto& r : damage.rects)
-    if (auto p = toolkit::to_pixels(r, 1).intersect(whole); !p.empty())
-      toolkit::render::compose(screen, pixels.view(), 1, p, text());
+  for (const auto& p : toolkit::render::damaged_pixels(screen.take_damage(), 1, whole))
+    toolkit::render::compose(screen, pixels.view(), 1, p, text());
 }
 
 void compose_full_room_screen(benchmark::State& state) {

@@ -9,9 +9,8 @@
 #include "assets/fonts.h"
 #include "game/setup.h"
 #include "platform/sdl/display.h"
-#include "platform/sdl/real_clock.h"
+#include "platform/sdl/event_loop.h"
 #include "platform/sdl/text_engine.h"
-#include "platform/sdl/window_loop.h"
 
 int main(int, char*[]) {
   try {
@@ -21,11 +20,10 @@ int main(int, char*[]) {
       return 1;
     }
     platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
-    platform::sdl::RealClock clock;
-    toolkit::Application app(clock, odnushka::app::picture_source());
+    toolkit::Application app(odnushka::app::picture_source());
     odnushka::define_screens(app);
     odnushka::start(app);
-    return platform::sdl::run_window_loop(app, display, text);
+    return platform::sdl::run_event_loop(app, display, text);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "odnushka: %s\n", e.what());
     return 1;

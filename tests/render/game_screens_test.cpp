@@ -15,9 +15,8 @@
 namespace {
 
 struct GameScreens : ::testing::Test {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, odnushka::app::picture_source()};
-  platform::headless::HeadlessDriver driver{app, clock};
+  toolkit::Application app{odnushka::app::picture_source()};
+  platform::headless::HeadlessDriver driver{app};
   platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
 
   void SetUp() override {

@@ -15,9 +15,8 @@ namespace support {
 toolkit::PicturePtr blank_picture(std::string_view name);
 
 struct Game {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, blank_picture};
-  platform::headless::HeadlessDriver driver{app, clock};
+  toolkit::Application app{blank_picture};
+  platform::headless::HeadlessDriver driver{app};
 
   Game();  // defined and started, as at launch
 

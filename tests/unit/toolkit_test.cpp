@@ -25,9 +25,8 @@ struct Log {
 // A screen of overlapping widgets, top first: a hidden picture, a shape over
 // everything, a caption, a picture under it, a picture-less hot spot.
 struct RoutingScreen : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   Log log;
 
   void SetUp() override {
@@ -146,9 +145,8 @@ TEST(Timers, ATimerCanSwitchItselfOffOrDestroyAnotherWhileTicking) {
 }
 
 struct Lifecycle : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   int loads = 0, ticks = 0;
 
   void SetUp() override {
@@ -196,9 +194,8 @@ TEST_F(Lifecycle, DestroyFromItsOwnClickStopsTimersAndTheNextShowStartsAfresh) {
 }
 
 struct Buttons : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   Log log;
 
   void SetUp() override {

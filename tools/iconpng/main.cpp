@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/codec/picture_codec.h"
+#include "toolkit/render/argb.h"
 
 namespace {
 
@@ -27,14 +29,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 SurfacePtr scaled(const toolkit::Picture& from, int size) {
   SurfacePtr to{SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
   if (!to) return to;
-  const int factor = size / from.width;
-  for (int y = 0; y < size; ++y) {
-    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
-    for (int x = 0; x < size; ++x) {
-      const int index = from.at(x / factor, y / factor);
-      dst[x] = index == from.transparent ? 0 : 0xFF000000u | from.palette[std::size_t(index)];
-    }
-  }
+  const std::vector<std::uint32_t> argb = toolkit::render::to_argb(from, size / from.width);
+  for (int y = 0; y < size; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch, argb.data() + std::size_t(y) * size,
+                std::size_t(size) * 4);
   return to;
 }
 
