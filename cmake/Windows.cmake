@@ -19,9 +19,9 @@ add_dependencies(odnushka pictures)
 set_target_properties(odnushka PROPERTIES WIN32_EXECUTABLE ON)
 
 # What Install.cmake's hardening does, in the PE tools' terms: the stack
-# protector (libssp comes along with the static link), fortified calls, and
-# ASLR with high-entropy addresses and NX spelled out although the linker
-# defaults to them.
+# protector, whose checks live in libssp for everything linking these
+# libraries (the tests too), fortified calls, and ASLR with high-entropy
+# addresses and NX spelled out although the linker defaults to them.
 function(odnushka_harden_windows t)
   get_target_property(type ${t} TYPE)
   if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
@@ -30,8 +30,10 @@ function(odnushka_harden_windows t)
   target_compile_options(${t} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-fstack-protector-strong>
     $<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>:-D_FORTIFY_SOURCE=2>)
   if(type STREQUAL "EXECUTABLE")
-    target_link_options(${t} PRIVATE -fstack-protector-strong
-      -Wl,--dynamicbase,--high-entropy-va,--nxcompat)
+    target_link_libraries(${t} PRIVATE ssp)
+    target_link_options(${t} PRIVATE -Wl,--dynamicbase,--high-entropy-va,--nxcompat)
+  else()
+    target_link_libraries(${t} INTERFACE ssp)
   endif()
 endfunction()
 get_property(shipped_targets DIRECTORY ${PROJECT_SOURCE_DIR}/src PROPERTY BUILDSYSTEM_TARGETS)
