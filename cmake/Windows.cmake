@@ -21,7 +21,8 @@ set_target_properties(odnushka PROPERTIES WIN32_EXECUTABLE ON)
 # What Install.cmake's hardening does, in the PE tools' terms: the stack
 # protector, whose checks live in libssp for everything linking these
 # libraries (the tests too), fortified calls, and ASLR with high-entropy
-# addresses and NX spelled out although the linker defaults to them.
+# addresses and NX spelled out although the linker defaults to them. No link
+# time in the header, so the same sources give the same exe and zip.
 function(odnushka_harden_windows t)
   get_target_property(type ${t} TYPE)
   if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
@@ -31,7 +32,7 @@ function(odnushka_harden_windows t)
     $<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>:-D_FORTIFY_SOURCE=2>)
   if(type STREQUAL "EXECUTABLE")
     target_link_libraries(${t} PRIVATE ssp)
-    target_link_options(${t} PRIVATE -Wl,--dynamicbase,--high-entropy-va,--nxcompat)
+    target_link_options(${t} PRIVATE -Wl,--dynamicbase,--high-entropy-va,--nxcompat,--no-insert-timestamp)
   else()
     target_link_libraries(${t} INTERFACE ssp)
   endif()
@@ -73,13 +74,13 @@ set(zip_contents
 add_custom_command(
   OUTPUT ${stripped}
   COMMAND ${CMAKE_STRIP} --strip-all -o ${stripped} $<TARGET_FILE:odnushka>
-  DEPENDS odnushka
+  DEPENDS odnushka $<TARGET_FILE:odnushka>
   COMMENT "Stripping odnushka.exe"
   VERBATIM)
 add_custom_command(
   OUTPUT ${zip_file}
   COMMAND python3 ${windows_src}/make_zip.py ${zip_file} ${zip_folder} ${zip_epoch} ${zip_contents}
-  DEPENDS ${stripped} ${windows_out}/README.txt ${windows_src}/make_zip.py
+  DEPENDS ${stripped} ${windows_out}/README.txt ${windows_src}/make_zip.py ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Packing ${zip_folder}.zip"
   VERBATIM)
 add_custom_target(windows_zip DEPENDS ${zip_file})

@@ -5,7 +5,8 @@
 
 Every DEST (a path inside FOLDER, with /) takes the file SOURCE, or every
 file under SOURCE when it is a directory. The zip is the same bytes for the
-same inputs: entries sorted, one timestamp (EPOCH, seconds), fixed modes.
+same inputs: entries sorted, one timestamp (EPOCH, seconds), fixed modes,
+and an exe's link time (which strip writes in anew) zeroed.
 Texts get Windows line ends and a .txt ending so a double-click opens them in
 Notepad; README.txt also gets a byte order mark so older Notepads read its
 Russian as UTF-8.
@@ -38,9 +39,29 @@ def zip_name(dest):
     return dest if not is_text(dest) or dest.lower().endswith(".txt") else dest + ".txt"
 
 
+def without_link_time(exe):
+    """The exe with its PE header's TimeDateStamp zeroed and the header's
+    checksum, which covers it, computed afresh."""
+    header = int.from_bytes(exe[0x3C:0x40], "little")
+    if exe[:2] != b"MZ" or exe[header:header + 4] != b"PE\0\0":
+        sys.exit("make_zip: an .exe that is no PE file")
+    checksum_at = header + 24 + 64
+    exe = bytearray(exe)
+    exe[header + 8:header + 12] = bytes(4)
+    exe[checksum_at:checksum_at + 4] = bytes(4)
+    padded = exe + bytes(len(exe) % 2)
+    total = sum(memoryview(padded).cast("H"))
+    while total >> 16:
+        total = (total & 0xFFFF) + (total >> 16)
+    exe[checksum_at:checksum_at + 4] = (total + len(exe)).to_bytes(4, "little")
+    return bytes(exe)
+
+
 def content(dest, source):
     with open(source, "rb") as f:
         data = f.read()
+    if dest.lower().endswith(".exe"):
+        return without_link_time(data)
     if not is_text(dest):
         return data
     data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
