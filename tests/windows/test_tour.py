@@ -30,7 +30,7 @@ STATUS_PANEL = (600, 30, 780, 95)
 class WineDesktop(Desktop):
     """The Xvfb that wine-env.sh started: Wine's one desktop for this prefix."""
 
-    def __init__(self):  # pylint: disable=super-init-not-called
+    def __init__(self):
         if "WINEPREFIX" not in os.environ or "DISPLAY" not in os.environ:
             raise DesktopError("run this inside tests/windows/wine-env.sh")
         self._server = self._wm = None
@@ -39,7 +39,9 @@ class WineDesktop(Desktop):
 
 
 class WineGame(Game):
-    def __init__(self, desktop, exe):  # pylint: disable=super-init-not-called
+    """The exe started through wine; its status is the exe's own."""
+
+    def __init__(self, desktop, exe):
         self.desktop = desktop
         self.process = subprocess.Popen(["wine", exe], env=desktop.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
@@ -136,13 +138,15 @@ def differing(a, b, masks=()):
     return found
 
 
-def box_frame(shot):
-    """The error box's window frame as Wine draws it (Windows' own frame, not
-    the game's): the rectangle around the box's client area, which only the
-    client area's pixels are compared inside."""
-    x, y = play.px(1965, 2250)
-    w, h = play.px(4380, 1905)
-    return (x - 8, y - 32, x + w + 8, y + h + 8)
+def box_frame():
+    """The strips around the error box's client area where Wine draws the
+    window's own frame (3 pixels of border, a 22-pixel title bar with the
+    border), which the Linux build on a bare server does not have."""
+    x0, y0 = play.px(1965, 2250)
+    x1, y1 = play.px(1965 + 4380, 2250 + 1905)
+    border, title = 3, 22
+    return [(x0 - border, y0 - title, x1 + border, y0), (x0 - border, y1, x1 + border, y1 + border),
+            (x0 - border, y0, x0, y1), (x1, y0, x1 + border, y1)]
 
 
 class Tour(unittest.TestCase):
@@ -176,24 +180,14 @@ class Tour(unittest.TestCase):
         for stop in ("room", "toilet", "fridge", "computer", "box over the room"):
             with self.subTest(stop=stop):
                 ours, theirs = self.frames[stop], self.linux[stop]
-                masks = [STATUS_PANEL]
-                if stop == "box over the room":
-                    masks += frame_only(box_frame(ours))
+                masks = [STATUS_PANEL] + (box_frame() if stop == "box over the room" else [])
                 diff = differing(ours, theirs, masks)
+                folder = os.environ.get("ODNUSHKA_E2E_SHOTS", "/tmp")
                 if diff:
                     name = stop.replace(" ", "-")
-                    folder = os.environ.get("ODNUSHKA_E2E_SHOTS", "/tmp")
                     ours.save_png(os.path.join(folder, f"odnushka-wine-{name}.png"))
                     theirs.save_png(os.path.join(folder, f"odnushka-linux-{name}.png"))
-                self.assertEqual(diff[:10], [], f"{len(diff)} pixels differ at the {stop} (frames kept in /tmp)")
-
-
-def frame_only(outer):
-    """The four strips between a window's outer rectangle and its client area."""
-    x0, y0, x1, y1 = outer
-    cx0, cy0 = x0 + 8, y0 + 32
-    cx1, cy1 = x1 - 8, y1 - 8
-    return [(x0, y0, x1, cy0), (x0, cy1, x1, y1), (x0, cy0, cx0, cy1), (cx1, cy0, x1, cy1)]
+                self.assertEqual(diff[:10], [], f"{len(diff)} pixels differ at the {stop} (frames kept in {folder})")
 
 
 class WindowsClose(unittest.TestCase):
