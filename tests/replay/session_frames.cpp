@@ -5,6 +5,7 @@
 //
 // Usage: session_frames SESSION OUT_DIR COUNT...   writes OUT_DIR/COUNT.ppm
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -55,16 +56,19 @@ int main(int argc, char** argv) {
   toolkit::desktop::Desktop desktop(app);
   toolkit::render::PixelBuffer frame(desktop.bounds().width(), desktop.bounds().height());
 
+  // Events only go forward: the frames are drawn in the order of their counts.
+  std::vector<std::size_t> counts;
+  for (int i = 3; i < argc; ++i) counts.push_back(std::stoul(argv[i]));
+  std::sort(counts.begin(), counts.end());
   std::size_t done = 0;
-  for (int i = 3; i < argc; ++i) {
-    const std::size_t count = std::stoul(argv[i]);
+  for (const std::size_t count : counts) {
     if (count > events.size()) {
       std::fprintf(stderr, "session_frames: the session has only %zu events\n", events.size());
       return 1;
     }
     for (; done < count; ++done) app.dispatch(events[done]);
     toolkit::render::compose_desktop(desktop.layers(), frame.view(), 1, desktop.bounds(), text);
-    if (!write_ppm(std::string(argv[2]) + "/" + argv[i] + ".ppm", frame)) return 1;
+    if (!write_ppm(std::string(argv[2]) + "/" + std::to_string(count) + ".ppm", frame)) return 1;
   }
   return 0;
 }
