@@ -51,6 +51,7 @@ Screen& Application::show(const std::string& name) {
     if (s.screen->on_load) s.screen->on_load();
   }
   Screen* screen = s.screen.get();
+  if (!screen->visible()) windows_changed_ = true;
   screen->set_visible(true);
   activate(*screen);
   changed();
@@ -60,13 +61,17 @@ Screen& Application::show(const std::string& name) {
 void Application::activate(Screen& screen) {
   if (!screen.visible()) return;
   if (active_ && active_ != &screen) active_->lose_keyboard();
+  if (active_ != &screen) windows_changed_ = true;
   active_ = &screen;
   // Dialogs float above the full screens, so a message is never lost behind
   // the screen the player clicks.
-  std::erase(z_order_, &screen);
+  const auto was = std::find(z_order_.begin(), z_order_.end(), &screen);
+  const std::ptrdiff_t before = was - z_order_.begin();
+  if (was != z_order_.end()) z_order_.erase(was);
   auto place = z_order_.begin();
   if (screen.style() == WindowStyle::full_screen)
     while (place != z_order_.end() && (*place)->style() == WindowStyle::dialog) ++place;
+  if (place - z_order_.begin() != before) windows_changed_ = true;
   z_order_.insert(place, &screen);
 }
 
@@ -83,6 +88,7 @@ void Application::hide(const std::string& name) {
   screen->set_visible(false);
   std::erase(z_order_, screen);
   if (active_ == screen) pass_keys_on();
+  windows_changed_ = true;
   changed();
 }
 
@@ -94,6 +100,7 @@ void Application::destroy(const std::string& name) {
   const ScreenId id = s.screen->id();
   std::erase_if(pointer_, [id](const auto& p) { return p.first == id; });
   graveyard_.push_back(std::move(s.screen));
+  windows_changed_ = true;
   changed();
 }
 
@@ -108,10 +115,13 @@ void Application::dispatch(const Event& event) {
   clock_.set(std::max(clock_.now_ms(), event.time));
   if (on_dispatch) on_dispatch(event);
   dispatching_ = true;
-  route(event);
+  if (event.kind == Event::Kind::timers)
+    scheduler_.run_due();  // the most common event by far: the fridge checks the money ten times a second
+  else
+    route(event);
   dispatching_ = false;
-  if (!ended_) publish();
-  graveyard_.clear();
+  if (!ended_ && windows_changed_) publish();
+  if (!graveyard_.empty()) graveyard_.clear();
 }
 
 void Application::pointer_at(Screen& screen, double x, double y) {
@@ -126,7 +136,6 @@ void Application::pointer_at(Screen& screen, double x, double y) {
 
 void Application::route(const Event& e) {
   using Kind = Event::Kind;
-  if (e.kind == Kind::timers) return scheduler_.run_due();
   if (e.kind == Kind::key_down || e.kind == Kind::key_up) {
     // Keys go to the screen in front, whichever window they came through.
     if (!active_) return;
@@ -165,7 +174,11 @@ void Application::route(const Event& e) {
       s->lose_keyboard();
       break;
     case Kind::moved:
-      if (s->style() == WindowStyle::dialog) s->set_position(float(e.x), float(e.y));
+      if (s->style() != WindowStyle::dialog) break;
+      // A platform that draws the windows itself (one canvas) redraws where
+      // the dialog was and where it is once it hears the event is over.
+      if (s->area().left != float(e.x) || s->area().top != float(e.y)) windows_changed_ = true;
+      s->set_position(float(e.x), float(e.y));
       break;
     default:
       break;
@@ -175,11 +188,14 @@ void Application::route(const Event& e) {
 void Application::observe(WindowObserver* observer) {
   observer_ = observer;
   published_ = {};
+  windows_changed_ = true;
   publish();
 }
 
 void Application::publish() {
-  if (!observer_) return;
+  // Most events (a timer's tick, a key the room takes) change no window.
+  if (!observer_ || !windows_changed_) return;
+  windows_changed_ = false;
   Published now;
   for (const auto& [n, s] : slots_)
     if (s.screen) now.screens.emplace_back(s.screen->id(), s.screen->visible());

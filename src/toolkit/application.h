@@ -106,6 +106,7 @@ class Application {
 
   WindowObserver* observer_ = nullptr;
   Published published_;
+  bool windows_changed_ = false;  // since the observer was last told
 };
 
 }  // namespace toolkit

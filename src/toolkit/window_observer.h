@@ -22,7 +22,8 @@ class WindowObserver {
   // The screen that takes the keys now; 0 for none.
   virtual void focused(ScreenId screen) = 0;
   virtual void destroyed(ScreenId screen) = 0;
-  // Everything one event changed has been told.
+  // Everything one event changed has been told (an event that changed no
+  // window tells nothing at all).
   virtual void settled() {}
 };
 

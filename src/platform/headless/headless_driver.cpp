@@ -22,11 +22,12 @@ void HeadlessDriver::send(Event event) {
 
 void HeadlessDriver::advance(std::int64_t ms) {
   const std::int64_t target = now_ + ms;
+  Event tick{.kind = Kind::timers};
   while (!app_.ended()) {
     const auto due = app_.scheduler().next_due();
     if (!due || *due > target) break;
-    now_ = std::max(now_, *due);
-    send({.kind = Kind::timers});
+    now_ = tick.time = std::max(now_, *due);
+    app_.dispatch(tick);
   }
   now_ = target;
   send({.kind = Kind::timers});  // nothing is due: the clock reaches the target
