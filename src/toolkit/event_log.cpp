@@ -23,11 +23,18 @@ std::optional<Event> parse_event_line(std::string_view line) {
   double x, y;
   int used = 0;
   if (std::sscanf(text.c_str(), "%d %lld %u %d %d %lf %lf %d%n", &kind, &time, &screen, &key, &repeat, &x, &y, &clicks,
-                  &used) != 8 || used != int(text.size()))
+                  &used) != 8 ||
+      used != int(text.size()))
     return std::nullopt;
   if (kind < 0 || kind > int(Event::Kind::moved)) return std::nullopt;
-  return Event{.kind = Event::Kind(kind), .time = time, .screen = screen, .key = key, .repeat = repeat != 0,
-               .x = x, .y = y, .clicks = clicks};
+  return Event{.kind = Event::Kind(kind),
+               .time = time,
+               .screen = screen,
+               .key = key,
+               .repeat = repeat != 0,
+               .x = x,
+               .y = y,
+               .clicks = clicks};
 }
 
 }  // namespace toolkit

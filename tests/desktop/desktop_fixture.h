@@ -19,9 +19,9 @@ struct Point {
 inline constexpr Point my_computer_icon{68, 44};
 inline constexpr Point start_button{52, 460};
 inline constexpr Point start_menu{38, 400};
-inline constexpr Point box_ok{275, 252};      // the error box's OK button at its stored place
-inline constexpr Point box_title{200, 140};   // on the title bar, clear of the title and the button
-inline constexpr Point box_close{412, 140};   // the close button's middle
+inline constexpr Point box_ok{275, 252};     // the error box's OK button at its stored place
+inline constexpr Point box_title{200, 140};  // on the title bar, clear of the title and the button
+inline constexpr Point box_close{412, 140};  // the close button's middle
 inline constexpr Point room_floor{400, 300};
 
 struct DesktopGame {

@@ -42,11 +42,11 @@ TEST(FrameGeometry, HitTestOfEachPart) {
     int x, y;
     FramePart part;
   } cases[] = {
-      {127, 200, FramePart::none},         {128, 128, FramePart::border},       {130, 200, FramePart::border},
-      {131, 131, FramePart::title_bar},    {404, 140, FramePart::title_bar},    {405, 140, FramePart::close_button},
-      {420, 146, FramePart::close_button}, {421, 140, FramePart::title_bar},    {412, 147, FramePart::title_bar},
-      {200, 149, FramePart::border},       {131, 150, FramePart::inner},        {422, 276, FramePart::inner},
-      {423, 276, FramePart::border},       {200, 277, FramePart::border},       {200, 280, FramePart::none},
+      {127, 200, FramePart::none},         {128, 128, FramePart::border},    {130, 200, FramePart::border},
+      {131, 131, FramePart::title_bar},    {404, 140, FramePart::title_bar}, {405, 140, FramePart::close_button},
+      {420, 146, FramePart::close_button}, {421, 140, FramePart::title_bar}, {412, 147, FramePart::title_bar},
+      {200, 149, FramePart::border},       {131, 150, FramePart::inner},     {422, 276, FramePart::inner},
+      {423, 276, FramePart::border},       {200, 277, FramePart::border},    {200, 280, FramePart::none},
   };
   for (const auto& c : cases) EXPECT_EQ(part_at(f, c.x, c.y), c.part) << c.x << "," << c.y;
 }

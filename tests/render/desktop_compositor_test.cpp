@@ -98,15 +98,30 @@ TEST_F(DesktopPicture, DrawingTheDamageGivesWhatDrawingEverythingGives) {
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"the room", [] {}},
       {"time passes", [&] { g.later(5000); }},
-      {"the exit caption hovered", [&] { g.move({740, 570}); }},
+      {"the exit caption hovered",
+       [&] {
+         g.move({740, 570});
+       }},
       {"walking", [&] { g.press(keys::left), g.press(keys::up); }},
       {"the computer", [&] { g.open_computer(); }},
       {"the box", [&] { g.double_click(desktop_test::my_computer_icon); }},
       {"the close button held", [&] { g.down(desktop_test::box_close); }},
-      {"and let go off it", [&] { g.move({300, 300}), g.up({300, 300}); }},
-      {"the box dragged", [&] { g.drag(desktop_test::box_title, {260, 220}); }},
-      {"the box dragged to the corner", [&] { g.drag({260, 220}, {780, 590}); }},
-      {"the box closed", [&] { g.click({800 - 3 - 2 - 8, 600 - 3 - 127 - 1 - 18 + 9}); }},
+      {"and let go off it",
+       [&] {
+         g.move({300, 300}), g.up({300, 300});
+       }},
+      {"the box dragged",
+       [&] {
+         g.drag(desktop_test::box_title, {260, 220});
+       }},
+      {"the box dragged to the corner",
+       [&] {
+         g.drag({260, 220}, {780, 590});
+       }},
+      {"the box closed",
+       [&] {
+         g.click({800 - 3 - 2 - 8, 600 - 3 - 127 - 1 - 18 + 9});
+       }},
       {"the box again", [&] { g.double_click(desktop_test::my_computer_icon); }},
       {"the start menu", [&] { g.click(desktop_test::start_button); }},
       {"back to the room", [&] { g.click(desktop_test::start_menu); }},

@@ -6,6 +6,7 @@ namespace platform::web {
 
 namespace {
 
+// clang-format off
 // The 2D context is kept, and so is the ImageData over the frame until the
 // wasm memory grows and moves it.
 EM_JS(void, put_rectangle, (const void* rgba, int width, int height, int x, int y, int w, int h), {
@@ -43,6 +44,7 @@ EM_JS(void, remove_pointer_listeners, (), {
   Object.keys(listeners).forEach((type) => canvas.removeEventListener(type, listeners[type]));
   Module.odnushkaPointer = null;
 });
+// clang-format on
 
 }  // namespace
 

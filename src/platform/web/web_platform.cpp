@@ -27,7 +27,8 @@ EM_JS(void, tell_page_game_ended, (), {
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void*) {
   // The page cannot read Num Lock, but the keypad types digits only with it.
   const std::string_view typed = e->key;
-  const bool num_lock = typed.size() == 1 && ((typed[0] >= '0' && typed[0] <= '9') || typed[0] == '.' || typed[0] == ',');
+  const bool num_lock =
+      typed.size() == 1 && ((typed[0] >= '0' && typed[0] <= '9') || typed[0] == '.' || typed[0] == ',');
   const int code = key_code(e->code, num_lock);
   if (code == 0) return EM_FALSE;  // the browser's own keys keep working
   the_platform->key(type == EMSCRIPTEN_EVENT_KEYDOWN, code, e->repeat);

@@ -101,9 +101,12 @@ void Desktop::pointer_move(int x, int y, std::int64_t time) {
 void Desktop::drag(int x, int y, std::int64_t time) {
   const Window* w = window(capture_->screen);
   const PixelRect display = bounds(), from = capture_->outer_at_press;
-  const int x0 = std::clamp(from.x0 + x - capture_->press_x, display.x0, std::max(display.x0, display.x1 - from.width()));
-  const int y0 = std::clamp(from.y0 + y - capture_->press_y, display.y0, std::max(display.y0, display.y1 - from.height()));
-  const int inner_x = x0 + (w->drawn.inner.x0 - w->drawn.outer.x0), inner_y = y0 + (w->drawn.inner.y0 - w->drawn.outer.y0);
+  const int x0 =
+      std::clamp(from.x0 + x - capture_->press_x, display.x0, std::max(display.x0, display.x1 - from.width()));
+  const int y0 =
+      std::clamp(from.y0 + y - capture_->press_y, display.y0, std::max(display.y0, display.y1 - from.height()));
+  const int inner_x = x0 + (w->drawn.inner.x0 - w->drawn.outer.x0),
+            inner_y = y0 + (w->drawn.inner.y0 - w->drawn.outer.y0);
   if (inner_x == w->drawn.inner.x0 && inner_y == w->drawn.inner.y0) return;
   send({.kind = Kind::moved,
         .time = time,
@@ -172,10 +175,10 @@ std::vector<Layer> Desktop::layers() const {
     const Window* w = window(*it);
     const Screen* s = app_.find(*it);
     if (!w || !s || !w->shown) continue;
-    const bool pressed = capture_ && capture_->screen == w->id && capture_->part == FramePart::close_button &&
-                         capture_->over_close;
-    out.push_back({.screen = s, .framed = w->dialog, .frame = w->drawn, .active = w->id == active_,
-                   .close_pressed = pressed});
+    const bool pressed =
+        capture_ && capture_->screen == w->id && capture_->part == FramePart::close_button && capture_->over_close;
+    out.push_back(
+        {.screen = s, .framed = w->dialog, .frame = w->drawn, .active = w->id == active_, .close_pressed = pressed});
   }
   return out;
 }

@@ -21,10 +21,10 @@ inline constexpr int display_width = 800, display_height = 600;  // at scale 1
 // A window as the compositor draws it, back to front.
 struct Layer {
   const Screen* screen = nullptr;
-  bool framed = false;          // a dialog, drawn in its frame
-  FrameGeometry frame;          // for a full screen only inner and outer, the whole display
-  bool active = false;          // its screen takes the keys: the title bar in active colours
-  bool close_pressed = false;   // held down with the pointer on it
+  bool framed = false;         // a dialog, drawn in its frame
+  FrameGeometry frame;         // for a full screen only inner and outer, the whole display
+  bool active = false;         // its screen takes the keys: the title bar in active colours
+  bool close_pressed = false;  // held down with the pointer on it
 };
 
 class Desktop final : public WindowObserver {

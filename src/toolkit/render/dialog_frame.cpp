@@ -32,6 +32,7 @@ void shade(const PixelView& target, const PixelRect& clip, const PixelRect& r, c
 }
 
 // The cross of the classic close button, eight by seven.
+// clang-format off
 constexpr const char* cross[] = {
     "XX    XX",
     " XX  XX ",
@@ -41,6 +42,7 @@ constexpr const char* cross[] = {
     " XX  XX ",
     "XX    XX",
 };
+// clang-format on
 
 void close_button(const PixelView& target, const PixelRect& clip, const PixelRect& r, bool pressed, int t) {
   fill(target, clip, r, face);
