@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 # The scripts/install-deps group each goal needs, and whether it builds the
-# tests; a goal's setting holds for the targets it depends on as well.
+# tests and benchmarks; a goal's setting holds for the targets it depends on as well.
 DEPS = build
 TESTS = OFF
 test: DEPS = test
@@ -22,7 +22,7 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODNUSHKA_TESTS=$(TESTS) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTS) -DODNUSHKA_BENCHMARKS=$(TESTS) $(CMAKE_FLAGS) >/dev/null
 
 run: all
 	./$(BUILD)/odnushka

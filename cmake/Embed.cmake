@@ -1,25 +1,22 @@
 # odnushka_embed(<target> <table> NAMES name... FILES path...)
 # Puts the files into <target> as read-only data, reachable from C++ as the
-# table odnushka::assets::<table> of {name, bytes}. The assembler's .incbin
-# keeps this instant even for large fonts.
+# table odnushka::assets::<table> of {name, bytes}. The bytes become plain
+# C++ arrays at build time, so this works for every compiler and object
+# format (ELF, PE/COFF, WebAssembly) and follows the files when they change.
 function(odnushka_embed target table)
   cmake_parse_arguments(E "" "" "NAMES;FILES" ${ARGN})
-  set(asm "")
-  set(decls "")
-  set(rows "")
-  set(i 0)
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded_${table}.cpp")
+  set(pairs "")
   foreach(name path IN ZIP_LISTS E_NAMES E_FILES)
-    set(sym "odnushka_${table}_${i}")
-    string(APPEND asm "    .section .rodata\n    .balign 16\n    .global ${sym}_begin\n    .hidden ${sym}_begin\n${sym}_begin:\n    .incbin \"${path}\"\n    .global ${sym}_end\n    .hidden ${sym}_end\n${sym}_end:\n")
-    string(APPEND decls "extern \"C\" const unsigned char ${sym}_begin[];\nextern \"C\" const unsigned char ${sym}_end[];\n")
-    string(APPEND rows "    {\"${name}\", ${sym}_begin, ${sym}_end},\n")
-    math(EXPR i "${i} + 1")
+    list(APPEND pairs "${name}=${path}")
   endforeach()
-  string(APPEND asm "    .section .note.GNU-stack,\"\",@progbits\n")
-  set(out_s "${CMAKE_CURRENT_BINARY_DIR}/embedded_${table}.S")
-  set(out_cpp "${CMAKE_CURRENT_BINARY_DIR}/embedded_${table}.cpp")
-  file(CONFIGURE OUTPUT "${out_s}" CONTENT "${asm}" @ONLY)
-  file(CONFIGURE OUTPUT "${out_cpp}" CONTENT "// Made by the build: the embedded ${table}.\n#include \"assets/embedded.h\"\n\n${decls}\nnamespace odnushka::assets {\nconst EmbeddedFile ${table}_table[] = {\n${rows}};\nconst std::span<const EmbeddedFile> ${table}{${table}_table};\n}  // namespace odnushka::assets\n" @ONLY)
-  set_source_files_properties("${out_s}" PROPERTIES OBJECT_DEPENDS "${E_FILES}")
-  target_sources(${target} PRIVATE "${out_s}" "${out_cpp}")
+  string(REPLACE ";" "|" pairs "${pairs}")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -DTABLE=${table} "-DPAIRS=${pairs}" -DOUT=${out}
+            -P ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${E_FILES} ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    COMMENT "Embedding the ${table}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
 endfunction()

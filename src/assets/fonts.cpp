@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "embedded.h"
+
 namespace odnushka::assets {
 namespace {
 
@@ -32,17 +34,18 @@ int em_pixels(float points, float factor, int scale) {
 
 }  // namespace
 
-FontChoice choose_font(const toolkit::Font& font) {
+toolkit::FontChoice choose_font(const toolkit::Font& font, int scale) {
   if (font.name.empty() || same_name(font.name, "MS Sans Serif"))
     return {.file = "ms-sans-serif", .pixels = strike_for(font.points), .bitmap = true, .synthetic_bold = font.bold};
   if (same_name(font.name, "Century Gothic"))
-    return {.file = "comfortaa-bold", .pixels = em_pixels(font.points, comfortaa_factor, 1),
-            .size_factor = comfortaa_factor};
-  return {.file = "dejavu-sans", .pixels = em_pixels(font.points, 1, 1), .synthetic_bold = font.bold};
+    return {.file = "comfortaa-bold", .pixels = em_pixels(font.points, comfortaa_factor, scale)};
+  return {.file = "dejavu-sans", .pixels = em_pixels(font.points, 1, scale), .synthetic_bold = font.bold};
 }
 
-int outline_pixels(const toolkit::Font& font, int scale) {
-  return em_pixels(font.points, choose_font(font).size_factor, scale);
+toolkit::FontFiles font_files() {
+  return {.names = {"comfortaa-bold", "dejavu-sans", "ms-sans-serif"},
+          .bytes = [](std::string_view file) { return find(fonts, file); },
+          .choose = choose_font};
 }
 
 }  // namespace odnushka::assets

@@ -6,16 +6,20 @@
 #include <iterator>
 #include <vector>
 
-#include "toolkit/sdl/picture_codec.h"
+#include "platform/codec/picture_codec.h"
 
 namespace art {
 
+std::vector<unsigned char> read_file(const std::string& file_name) {
+  std::ifstream file(std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 toolkit::PicturePtr load(const std::string& file_name) {
   const std::string path = std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name;
-  std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes = read_file(file_name);
   std::string error;
-  auto picture = toolkit::sdl::decode_picture(bytes, &error);
+  auto picture = platform::codec::decode_picture(bytes, &error);
   if (!picture) ADD_FAILURE() << path << ": " << error;
   return picture;
 }

@@ -3,10 +3,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "toolkit/picture.h"
 
 namespace art {
+
+// The bytes of build/pictures/NAME, empty if absent.
+std::vector<unsigned char> read_file(const std::string& file_name);
 
 // The decoded build/pictures/NAME.gif (or .ico); fails the test if absent.
 toolkit::PicturePtr load(const std::string& file_name);

@@ -4,6 +4,7 @@
 
 #include "art_fixture.h"
 #include "assets/catalogue.h"
+#include "assets/embedded.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ TEST(Catalogue, EveryPictureHasItsSizePaletteColoursAndTransparentEntry) {
       EXPECT_EQ(picture->palette[std::size_t(listed.transparent)], 0xFFFFFFu);
     }
   }
+}
+
+// The build embeds what the generator drew, by the names the game asks for.
+TEST(Catalogue, EveryPictureIsBuiltInAsDrawn) {
+  std::vector<std::string> files;
+  for (const auto& listed : catalogue) files.push_back(std::string(listed.name) + ".gif");
+  files.push_back(std::string(odnushka::assets::window_icon_name) + ".ico");
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const auto embedded = odnushka::assets::find(odnushka::assets::pictures, file.substr(0, file.rfind('.')));
+    const std::vector<unsigned char> drawn = art::read_file(file);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), drawn.begin(), drawn.end()));
+  }
+  EXPECT_EQ(odnushka::assets::pictures.size(), files.size());
 }
 
 }  // namespace

@@ -33,11 +33,12 @@ void check(support::Game& g, const Failure& fail) {
     fail("walker off the step grid at " + std::to_string(l) + "," + std::to_string(t));
 
   for (toolkit::Screen* s : g.app.existing()) {
-    if (s->name() == shell::error_box) continue;
+    if (s->name() == odnushka::shell::error_box) continue;
     for (const char* bar : {"Shape5", "Shape6", "Shape7"})
       if (s->shape(bar).width() < 0) fail(s->name() + " " + bar + " negative");
     const double money = std::stod(s->label("Label6").caption());
-    if (money > 500 || std::fmod(500 - money, 300) != 0) fail("money changed other than by refills: " + std::to_string(money));
+    if (money > 500 || std::fmod(500 - money, 300) != 0)
+      fail("money changed other than by refills: " + std::to_string(money));
   }
 
   // The pose shown and the timers agree.
