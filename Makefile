@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 # The scripts/install-deps group each goal needs, and whether it builds the
-# tests and benchmarks; a goal's setting holds for the targets it depends on as well.
+# tests and benchmarks; a goal's setting holds for what it depends on too.
 DEPS = build
 TESTS = OFF
 test: DEPS = test
