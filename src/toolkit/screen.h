@@ -61,6 +61,7 @@ class Screen {
   Shape& shape(const std::string& name) const;
   CommandButton& button(const std::string& name) const;
   Timer& timer(const std::string& name) const;
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
   void stop_timers();
 
   // The topmost visible widget that takes the mouse at a point, or none.

@@ -40,7 +40,6 @@ void bind(toolkit::Screen& screen, toolkit::Application& app) {
 }  // namespace
 
 toolkit::ScreenDesign computer_design() {
-  using shell::panel_row;
   using toolkit::WidgetKind;
   toolkit::ScreenDesign d;
   d.name = shell::computer_screen;
@@ -61,10 +60,7 @@ toolkit::ScreenDesign computer_design() {
       {"Image3", WidgetKind::image, 360, 6720, 855, 375},
       {"Image2", WidgetKind::image, 330, 5560, 4410, 1185, {.picture = "start-menu", .visible = false}},
   };
-  for (const char* name : {"Label2", "Label3", "Label4", "Shape5", "Shape6", "Shape7", "Shape8", "Label5", "Label6"})
-    d.widgets.push_back(panel_row(name));
-  d.widgets.push_back({"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "computer-desktop"}});
-  for (const char* name : {"Shape2", "Shape3", "Shape4"}) d.widgets.push_back(panel_row(name));
+  shell::add_panel_around(d.widgets, {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "computer-desktop"}});
   d.bind = bind;
   return d;
 }

@@ -75,7 +75,6 @@ void bind(toolkit::Screen& screen, toolkit::Application& app) {
 }  // namespace
 
 toolkit::ScreenDesign fridge_design() {
-  using shell::panel_row;
   toolkit::ScreenDesign d;
   d.name = shell::fridge_screen;
   d.title = "Form2";
@@ -97,7 +96,7 @@ toolkit::ScreenDesign fridge_design() {
        2880,
        1815,
        375,
-       {.caption = "Холодильник:", .fore = 0x0000FFFF, .back_style = 0, .font = {"MS Sans Serif", 12, false}}},
+       {.caption = "Холодильник:", .fore = toolkit::colors::yellow, .back_style = 0, .font = {"MS Sans Serif", 12, false}}},
   };
   for (const auto& p : shelves)
     d.widgets.push_back({food_name(p.number),
@@ -107,10 +106,7 @@ toolkit::ScreenDesign fridge_design() {
                          p.food.width,
                          p.food.height,
                          {.picture = p.food.picture}});
-  for (const char* name : {"Label2", "Label3", "Label4", "Shape5", "Shape6", "Shape7", "Shape8", "Label5", "Label6"})
-    d.widgets.push_back(panel_row(name));
-  d.widgets.push_back({"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "fridge-interior"}});
-  for (const char* name : {"Shape2", "Shape3", "Shape4"}) d.widgets.push_back(panel_row(name));
+  shell::add_panel_around(d.widgets, {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "fridge-interior"}});
   d.bind = bind;
   return d;
 }

@@ -19,8 +19,6 @@ const std::string credits = std::string("Created by Odnushka developers") + std:
                             std::string(54, ' ');
 }  // namespace
 
-const char* const credits_text = credits.c_str();
-
 Room Room::of(toolkit::Screen& s) {
   return {.walker = s.image("Image2"),
           .front_pose = s.image("Image3"),

@@ -9,7 +9,7 @@
 
 namespace odnushka::shell {
 
-inline constexpr toolkit::Color exit_yellow = 0x0000FFFF, exit_green = 0x0000FF00;
+inline constexpr toolkit::Color exit_yellow = toolkit::colors::yellow, exit_green = toolkit::colors::green;
 
 // Shape1 (the oval) and Label1 (the caption), in stacking order.
 std::vector<toolkit::WidgetRow> exit_caption_rows();

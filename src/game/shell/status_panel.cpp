@@ -11,7 +11,8 @@ using toolkit::Props;
 using toolkit::WidgetKind;
 using toolkit::WidgetRow;
 
-constexpr toolkit::Color yellow = 0x0000FFFF, green = 0x0000C000, red = 0x000000FF;
+using toolkit::colors::yellow;
+constexpr toolkit::Color green = 0x0000C000, red = 0x000000FF;
 const Font money_font{"MS Sans Serif", 9.75f, false};
 
 Props need_label(const char* caption) { return {.caption = caption, .fore = yellow, .back_style = 0}; }
@@ -45,6 +46,13 @@ WidgetRow panel_row(std::string_view name) {
   for (const auto& row : rows())
     if (row.name == name) return row;
   throw std::logic_error("the status panel has no " + std::string(name));
+}
+
+void add_panel_around(std::vector<WidgetRow>& widgets, WidgetRow background) {
+  for (const char* name : {"Label2", "Label3", "Label4", "Shape5", "Shape6", "Shape7", "Shape8", "Label5", "Label6"})
+    widgets.push_back(panel_row(name));
+  widgets.push_back(std::move(background));
+  for (const char* name : {"Shape2", "Shape3", "Shape4"}) widgets.push_back(panel_row(name));
 }
 
 std::vector<toolkit::TimerRow> panel_timers() {

@@ -70,7 +70,7 @@ int choose_scale(float dpi, int width, int height) {
   return std::max(1, std::min(by_dpi, fits));
 }
 
-Display::Display(bool allow_invisible) {
+Display::Display() {
   // Before init: these are read when the video subsystem starts.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -96,7 +96,7 @@ Display::Display(bool allow_invisible) {
   initialised_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) driver = "none";
-  if (!allow_invisible && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+  if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
     return;
   }

@@ -13,7 +13,7 @@ class Display {
  public:
   // Refuses SDL's invisible drivers (offscreen, dummy), which it falls back
   // to silently when there is no display: the game would run unseen for ever.
-  explicit Display(bool allow_invisible = false);
+  Display();
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
