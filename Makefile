@@ -1,9 +1,17 @@
-# make       install what is missing, then build everything into build/
-# make run   build and start the game
-# make test  build and run every test suite
-# make package  build the Debian package build/odnushka_*.deb
+# make          install what building needs, then build the game into build/
+# make run      build and start the game
+# make test     install the test tools too, build the tests and run every suite
+# make package  install the packaging tools too, build build/odnushka_*.deb
 BUILD ?= build
 JOBS ?= $(shell nproc)
+
+# The scripts/install-deps group each goal needs, and whether it builds the
+# tests and benchmarks; a goal's setting holds for what it depends on too.
+DEPS = build
+TESTS = OFF
+test: DEPS = test
+test: TESTS = ON
+package: DEPS = package
 
 .PHONY: all deps configure run test package clean
 
@@ -11,16 +19,16 @@ all: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTS) -DODNUSHKA_BENCHMARKS=$(TESTS) $(CMAKE_FLAGS) >/dev/null
 
 run: all
 	./$(BUILD)/odnushka
 
 test: all
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j$(JOBS)
 
 package: all
 	cd $(BUILD) && cpack -G DEB
