@@ -13,6 +13,7 @@ import sys
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # the imports below leave no caches in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import test_play as play  # noqa: E402  the places on screen the Linux visits use
