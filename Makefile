@@ -40,7 +40,7 @@ package: all
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
 
 # --- the browser ------------------------------------------------------------
 WEB_BUILD ?= build-web
