@@ -10,8 +10,10 @@ namespace odnushka::assets {
 namespace {
 
 bool same_name(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+  // std::equal, not std::ranges::equal, which not every standard library has.
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+         });
 }
 
 // The bitmap sans serif of the classic desktop came as 8, 10 and 12 point

@@ -174,7 +174,11 @@ void Application::route(const Event& e) {
       s->lose_keyboard();
       break;
     case Kind::moved:
-      if (s->style() == WindowStyle::dialog) s->set_position(float(e.x), float(e.y));
+      if (s->style() != WindowStyle::dialog) break;
+      // A platform that draws the windows itself (one canvas) redraws where
+      // the dialog was and where it is once it hears the event is over.
+      if (s->area().left != float(e.x) || s->area().top != float(e.y)) windows_changed_ = true;
+      s->set_position(float(e.x), float(e.y));
       break;
     default:
       break;

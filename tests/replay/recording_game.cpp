@@ -12,6 +12,7 @@
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/text_engine.h"
 #include "support/session.h"
+#include "toolkit/event_log.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   odnushka::define_screens(app);
   odnushka::start(app);
   std::ofstream events(argv[1]);
-  app.on_dispatch = [&events](const toolkit::Event& e) { events << support::to_line(e) << '\n' << std::flush; };
+  app.on_dispatch = [&events](const toolkit::Event& e) { events << toolkit::event_line(e) << '\n' << std::flush; };
   const int status = platform::sdl::run_event_loop(app, display, text);
   std::ofstream(argv[2]) << support::describe(app);
   return status;

@@ -9,6 +9,7 @@
 #include "app/embedded_pictures.h"
 #include "game/setup.h"
 #include "support/session.h"
+#include "toolkit/event_log.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1]);
   std::vector<toolkit::Event> events;
   for (std::string line; std::getline(in, line);) {
-    const auto event = support::from_line(line);
+    const auto event = toolkit::parse_event_line(line);
     if (!event) {
       std::fprintf(stderr, "replay_session: not an event: %s\n", line.c_str());
       return 1;

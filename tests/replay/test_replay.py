@@ -19,6 +19,9 @@ from test_play import BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTO
     START_MENU, green, px  # noqa: E402
 
 RECORDER = REPLAYER = None
+# toolkit::Event::Kind, in order.
+KINDS = ("timers", "key_down", "key_up", "pointer_move", "pointer_down", "pointer_up", "close_request",
+         "focus_gained", "focus_lost", "moved")
 EXIT_CAPTION = px(10690 + 547, 8400 + 187)
 
 
@@ -62,7 +65,7 @@ class RecordAndReplay(unittest.TestCase):
 
         with open(events) as f:
             recorded = f.read().splitlines()
-        kinds = {line.split()[1] for line in recorded}
+        kinds = {KINDS[int(line.split()[0])] for line in recorded}  # each line starts with its kind's number
         for kind in ("timers", "key_down", "pointer_down", "pointer_up", "moved"):
             self.assertIn(kind, kinds, f"the session has {kind} events")
         with open(state) as f:

@@ -8,9 +8,6 @@ namespace support {
 
 namespace {
 
-constexpr const char* kind_names[] = {"timers",     "key_down",      "key_up",       "pointer_move", "pointer_down",
-                                      "pointer_up", "close_request", "focus_gained", "focus_lost",   "moved"};
-
 std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.17g", v);
@@ -31,29 +28,6 @@ std::string fingerprint(const toolkit::PicturePtr& p) {
 }
 
 }  // namespace
-
-std::string to_line(const toolkit::Event& e) {
-  std::ostringstream out;
-  out << e.time << ' ' << kind_names[int(e.kind)] << ' ' << e.screen << ' ' << e.key << ' ' << int(e.repeat) << ' '
-      << number(e.x) << ' ' << number(e.y) << ' ' << e.clicks;
-  return out.str();
-}
-
-std::optional<toolkit::Event> from_line(std::string_view line) {
-  std::istringstream in{std::string(line)};
-  toolkit::Event e;
-  std::string kind, x, y;
-  int repeat = 0;
-  if (!(in >> e.time >> kind >> e.screen >> e.key >> repeat >> x >> y >> e.clicks)) return std::nullopt;
-  int k = 0;
-  while (k < int(std::size(kind_names)) && kind != kind_names[k]) ++k;
-  if (k == int(std::size(kind_names))) return std::nullopt;
-  e.kind = toolkit::Event::Kind(k);
-  e.repeat = repeat != 0;
-  e.x = std::strtod(x.c_str(), nullptr);
-  e.y = std::strtod(y.c_str(), nullptr);
-  return e;
-}
 
 std::string describe(const toolkit::Application& app) {
   std::ostringstream out;

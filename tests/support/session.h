@@ -1,7 +1,7 @@
 #pragma once
-// A played session as text: the events a platform dispatched, one a line,
-// and the whole widget state they left. Replaying the lines into a fresh
-// game must give the same state, whichever platform recorded them.
+// The whole widget state a played session left, as text: replaying its
+// events (toolkit/event_log.h) into a fresh game must give the same state,
+// whichever platform recorded them.
 
 #include <optional>
 #include <string>
@@ -11,10 +11,6 @@
 #include "toolkit/application.h"
 
 namespace support {
-
-std::string to_line(const toolkit::Event& event);
-// None for a line that is not an event.
-std::optional<toolkit::Event> from_line(std::string_view line);
 
 // Every screen that exists with every widget's and timer's state, the
 // stacking and who takes the keys; pictures by their content.

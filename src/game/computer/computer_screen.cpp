@@ -60,7 +60,8 @@ toolkit::ScreenDesign computer_design() {
       {"Image3", WidgetKind::image, 360, 6720, 855, 375},
       {"Image2", WidgetKind::image, 330, 5560, 4410, 1185, {.picture = "start-menu", .visible = false}},
   };
-  shell::add_panel_around(d.widgets, {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "computer-desktop"}});
+  shell::add_panel_around(d.widgets,
+                          {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "computer-desktop"}});
   d.bind = bind;
   return d;
 }

@@ -96,7 +96,10 @@ toolkit::ScreenDesign fridge_design() {
        2880,
        1815,
        375,
-       {.caption = "Холодильник:", .fore = toolkit::colors::yellow, .back_style = 0, .font = {"MS Sans Serif", 12, false}}},
+       {.caption = "Холодильник:",
+        .fore = toolkit::colors::yellow,
+        .back_style = 0,
+        .font = {"MS Sans Serif", 12, false}}},
   };
   for (const auto& p : shelves)
     d.widgets.push_back({food_name(p.number),
@@ -106,7 +109,8 @@ toolkit::ScreenDesign fridge_design() {
                          p.food.width,
                          p.food.height,
                          {.picture = p.food.picture}});
-  shell::add_panel_around(d.widgets, {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "fridge-interior"}});
+  shell::add_panel_around(d.widgets,
+                          {"Image1", WidgetKind::image, 360, 360, 8295, 6705, {.picture = "fridge-interior"}});
   d.bind = bind;
   return d;
 }

@@ -77,6 +77,13 @@ Display::Display() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
 
+#if defined(ODNUSHKA_HAVE_X11)
+  // Before init: SDL keeps the handler it finds and puts it back when it
+  // quits, just before closing the second connection it wakes its own
+  // event loop through, where a last wake-up for a window already gone is
+  // refused.
+  XSetErrorHandler(keep_playing);
+#endif
   int failed;
   {
 #if defined(ODNUSHKA_HAVE_X11)

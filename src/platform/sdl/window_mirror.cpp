@@ -10,6 +10,9 @@
 #include "toolkit/render/argb.h"
 #include "window_decisions.h"
 #include "x11_hints.h"
+#ifdef _WIN32
+#include "win32_window_styles.h"
+#endif
 
 namespace platform::sdl {
 
@@ -100,9 +103,10 @@ void WindowMirror::created(const toolkit::Screen& s) {
   }
   w->id = SDL_GetWindowID(w->sdl);
   give_title_to_older_managers(w->sdl, s.title().c_str());
-  if (dialog) {
-    ask_for_close_button_only(w->sdl);
-  }
+  if (dialog) ask_for_close_button_only(w->sdl);
+#ifdef _WIN32
+  if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
+#endif
   if (!scale_known_) {
     scale_ = scale_from_window(w->sdl, bounds_);
     translation_.scale = scale_;
