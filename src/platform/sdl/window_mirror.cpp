@@ -25,6 +25,7 @@ struct WindowMirror::Window {
   bool placed = false;            // a dialog sits where it should since its first showing
   bool framed = false;            // the window manager has told where it put the dialog
   SDL_Point asked{INT_MIN, INT_MIN};  // the last place asked for past a frame of unknown size
+  bool asked_full_screen = false;  // since it last came in front: a manager may refuse, and asking again loops
   bool put_away = false;          // minimized by the player; back when its screen comes in front
   SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   Presenter presenter;
@@ -127,7 +128,8 @@ void WindowMirror::created(const toolkit::Screen& s) {
 void WindowMirror::shown(toolkit::ScreenId screen) {
   Window* w = window_of(screen);
   if (!w) return;
-  if (full_screen_state_ && w->style == toolkit::WindowStyle::full_screen) ask_for_full_screen(w->sdl);
+  if (full_screen_state_ && w->style == toolkit::WindowStyle::full_screen)
+    ask_for_full_screen(w->sdl), w->asked_full_screen = true;
   // Tied before it maps: a manager that shows only what belongs to the full
   // screen over it (i3) never maps it otherwise, and SDL waits for the map.
   tie_dialogs_to_front();
@@ -156,6 +158,12 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
         bring_back(*w), raise_window(w->sdl);
     if (!raise.empty()) refocus_ = true;
   }
+  // The screen now in front takes the manager's one full screen back.
+  const toolkit::ScreenId front = front_full_screen(front_to_back);
+  if (Window* w = window_of(front); full_screen_state_ && w && front != front_full_screen(stacked_))
+    ask_for_full_screen(w->sdl), w->asked_full_screen = true;
+  for (toolkit::ScreenId id : stacked_)
+    if (Window* w = window_of(id); w && id != front) w->asked_full_screen = false;
   stacked_ = front_to_back;
   tie_dialogs_to_front();
 }
@@ -234,7 +242,8 @@ void WindowMirror::move_past_the_frame(Window& w, SDL_Point want, int x, int y) 
 void WindowMirror::cover_the_display(Window& w, int x, int y) {
   if (manager_supports(w.sdl, "_NET_WM_STATE_FULLSCREEN")) {
     full_screen_state_ = true;
-    ask_for_full_screen(w.sdl);
+    if (!w.asked_full_screen) ask_for_full_screen(w.sdl);
+    w.asked_full_screen = true;
   } else {
     move_past_the_frame(w, {bounds_.x, bounds_.y}, x, y);
   }
@@ -319,7 +328,11 @@ std::optional<toolkit::Event> WindowMirror::moved(const SDL_Event& e, std::int64
   Window* w = window_of_sdl(e.window.windowID);
   if (!w) return std::nullopt;
   const int x = e.window.data1, y = e.window.data2;
-  if (w->style == toolkit::WindowStyle::full_screen && (x != bounds_.x || y != bounds_.y)) cover_the_display(*w, x, y);
+  // Only the screen in front: a manager with one full screen at a time (i3)
+  // moves the others aside, and asking for them would put them in front.
+  if (w->style == toolkit::WindowStyle::full_screen && w->screen == front_full_screen(stacked_) &&
+      (x != bounds_.x || y != bounds_.y))
+    cover_the_display(*w, x, y);
   if (w->style == toolkit::WindowStyle::dialog && !w->framed) {
     w->framed = true;
     if (place_inner_area(*w, x, y)) return std::nullopt;  // the next move is the answer
