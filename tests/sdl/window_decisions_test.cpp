@@ -31,6 +31,23 @@ TEST(WindowDecisions, DrawsAllAgainWheneverTheServerMayHaveLostTheContent) {
   for (const auto& c : cases) EXPECT_EQ(redraw_after(c.event), c.redraw) << int(c.event);
 }
 
+TEST(WindowDecisions, TheBoxBelongsToTheScreenSoThatMinimizingItTakesNoScreenAlong) {
+  const struct {
+    const char* manager;
+    DialogTie tie;
+  } cases[] = {
+      {"Openbox", DialogTie::group},  // minimizes a transient's screen with it
+      {"Metacity", DialogTie::transient},
+      {"Xfwm4", DialogTie::transient},
+      {"Fluxbox", DialogTie::transient},
+      {"IceWM 3.3.1 (Linux/x86_64)", DialogTie::transient},  // a group transient sinks below the focused screen
+      {"i3", DialogTie::transient},  // shows over its full screen only what is transient for it
+      {"awesome", DialogTie::transient},
+      {"", DialogTie::transient},  // none, or twm
+  };
+  for (const auto& c : cases) EXPECT_EQ(dialog_tie(c.manager), c.tie) << c.manager;
+}
+
 TEST(WindowDecisions, RaisesOnlyWhatCameForwardBackFirst) {
   const struct {
     const char* what;

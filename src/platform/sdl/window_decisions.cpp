@@ -2,6 +2,12 @@
 
 namespace platform::sdl {
 
+DialogTie dialog_tie(std::string_view window_manager) {
+  // Others keep a group transient below the screen that has the focus
+  // (icewm) or never minimize a transient's screen.
+  return window_manager == "Openbox" ? DialogTie::group : DialogTie::transient;
+}
+
 bool redraw_after(SDL_WindowEventID event) {
   switch (event) {
     case SDL_WINDOWEVENT_SHOWN:

@@ -5,6 +5,7 @@
 #include <SDL_video.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/event.h"
@@ -49,6 +50,20 @@ enum class FocusHolder {
 // opening just after the game moved the focus keeps it.
 FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus,
                               FocusHolder now_with);
+
+// How a dialog is tied to the full screen in front, which keeps it above the
+// game's screens (a manager lifts a focused full screen over all else but
+// what belongs to it) and no other program's windows.
+enum class DialogTie {
+  transient,  // transient for the screen: what every manager understands
+  group,      // transient for the screen's window group, the screen alone in
+              // it: for a manager that minimizes a transient's screen along
+              // with it (openbox) but climbs no group
+};
+
+// By the name the window manager gives itself (_NET_WM_NAME of its check
+// window; empty for none or one that speaks no EWMH).
+DialogTie dialog_tie(std::string_view window_manager);
 
 // A window as the platform last stacked it, front first.
 struct StackedWindow {

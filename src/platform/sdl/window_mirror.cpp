@@ -26,6 +26,7 @@ struct WindowMirror::Window {
   bool framed = false;            // the window manager has told where it put the dialog
   SDL_Point asked{INT_MIN, INT_MIN};  // the last place asked for past a frame of unknown size
   bool asked_full_screen = false;  // since it last came in front: a manager may refuse, and asking again loops
+  bool tie_by_group = false;      // a dialog the player can minimize: tied so it goes alone
   bool put_away = false;          // minimized by the player; back when its screen comes in front
   SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   Presenter presenter;
@@ -104,7 +105,10 @@ void WindowMirror::created(const toolkit::Screen& s) {
   }
   w->id = SDL_GetWindowID(w->sdl);
   give_title_to_older_managers(w->sdl, s.title().c_str());
-  if (dialog) ask_for_close_button_only(w->sdl);
+  if (dialog) {
+    ask_for_close_button_only(w->sdl);
+    w->tie_by_group = dialog_tie(window_manager_name(w->sdl)) == DialogTie::group;
+  }
 #ifdef _WIN32
   if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
 #endif
@@ -267,17 +271,19 @@ toolkit::ScreenId WindowMirror::front_full_screen(const std::vector<toolkit::Scr
 }
 
 // A focused borderless full screen may be lifted above every window that
-// does not belong to it (openbox does), and a manager with full screens of
-// its own shows over one only what is transient for it (i3): the dialogs are
-// transient for the full screen in front, which keeps them above the game's
-// screens and no other program's windows.
+// does not belong to it (openbox, metacity), and a manager with full screens
+// of its own shows over one only what is transient for it (i3): a dialog
+// belongs to the full screen in front (see dialog_tie for how).
 void WindowMirror::tie_dialogs_to_front() {
   const toolkit::ScreenId front_id = front_full_screen(stacked_);
   Window* front = window_of(front_id);
   if (!front) return;
   for (auto& w : windows_)
     if (w->style == toolkit::WindowStyle::dialog && w->tied_to != front->sdl) {
-      SDL_SetWindowModalFor(w->sdl, front->sdl);
+      if (w->tie_by_group)
+        tie_to_group_of(w->sdl, front->sdl);
+      else
+        SDL_SetWindowModalFor(w->sdl, front->sdl);
       w->tied_to = front->sdl;
     }
 }

@@ -141,6 +141,55 @@ bool manager_supports(SDL_Window* window, const char* atom_name) {
 #endif
 }
 
+void tie_to_group_of(SDL_Window* dialog, SDL_Window* screen) {
+#if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  const X11Window d = x11_of(dialog), s = x11_of(screen);
+  if (!d || !s) return;
+  auto set_group = [&](::Window window, ::Window leader) {
+    XWMHints* hints = XGetWMHints(d.display, window);
+    XWMHints fresh{};
+    XWMHints* h = hints ? hints : &fresh;
+    h->flags |= WindowGroupHint;
+    h->window_group = leader;
+    XSetWMHints(d.display, window, h);
+    if (hints) XFree(hints);
+  };
+  set_group(s.window, s.window);  // a group of its own, apart from the game's other screens
+  set_group(d.window, s.window);
+  XSetTransientForHint(d.display, d.window, DefaultRootWindow(d.display));
+#else
+  (void)dialog;
+  (void)screen;
+#endif
+}
+
+std::string window_manager_name(SDL_Window* window) {
+  std::string name;
+#if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  const X11Window x = x11_of(window);
+  if (!x) return name;
+  auto read = [&](::Window from, const char* property, Atom type, auto&& use) {
+    Atom actual;
+    int format;
+    unsigned long count = 0, left;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x.display, from, XInternAtom(x.display, property, False), 0, 1024, False, type, &actual,
+                           &format, &count, &left, &data) == Success && data && count > 0)
+      use(data, count);
+    if (data) XFree(data);
+  };
+  ::Window check = None;
+  read(DefaultRootWindow(x.display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
+       [&](unsigned char* data, unsigned long) { check = *reinterpret_cast<::Window*>(data); });
+  if (check != None)
+    read(check, "_NET_WM_NAME", XInternAtom(x.display, "UTF8_STRING", False),
+         [&](unsigned char* data, unsigned long count) { name.assign(reinterpret_cast<char*>(data), count); });
+#else
+  (void)window;
+#endif
+  return name;
+}
+
 void raise_window(SDL_Window* window) {
 #if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   const X11Window x = x11_of(window);

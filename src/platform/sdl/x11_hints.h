@@ -4,6 +4,8 @@
 
 #include <SDL_video.h>
 
+#include <string>
+
 #include "window_decisions.h"
 
 namespace platform::sdl {
@@ -20,6 +22,15 @@ void ask_for_full_screen(SDL_Window* window);
 // Whether the window manager lists the atom (a state, an action) in
 // _NET_SUPPORTED; false off X11.
 bool manager_supports(SDL_Window* window, const char* atom_name);
+
+// Makes the dialog transient for the screen's window group, the screen
+// alone in it: the manager keeps the dialog above the screen as it does a
+// transient, but minimizes it alone (a manager that minimizes a transient
+// with the window it is transient for climbs no group).
+void tie_to_group_of(SDL_Window* dialog, SDL_Window* screen);
+
+// The name the EWMH window manager gives itself; empty for none (or twm).
+std::string window_manager_name(SDL_Window* window);
 
 // Raises and activates with a real server time: SDL sends the window's last
 // input time, 0 for a window the player has not touched yet, which managers
