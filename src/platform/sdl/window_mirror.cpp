@@ -31,6 +31,10 @@ struct WindowMirror::Window {
   SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   Presenter presenter;
 
+  // By the player, through the window manager; SDL knows before the game
+  // hears of it.
+  bool minimized() const { return put_away || (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0; }
+
   ~Window() {
     if (sdl) SDL_DestroyWindow(sdl);
   }
@@ -155,10 +159,11 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
     adopt_next_stacking_ = false;  // already so on the display
   } else {
     const std::vector<toolkit::ScreenId> raise = windows_to_raise(stacked_, front_to_back);
-    // A full screen the player minimized stays so until it comes in front.
+    // What the player minimized stays so until its screen comes in front
+    // (a dialog: until it takes the keys, with the next message).
     const toolkit::ScreenId front = front_full_screen(front_to_back);
     for (toolkit::ScreenId id : raise)
-      if (Window* w = window_of(id); w && !(w->put_away && w->style == toolkit::WindowStyle::full_screen && id != front))
+      if (Window* w = window_of(id); w && !(w->minimized() && id != front))
         bring_back(*w), raise_window(w->sdl);
     if (!raise.empty()) refocus_ = true;
   }
@@ -296,7 +301,7 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
   focused_ = screen;
   Window* w = window_of(screen);
   if (!w || !w->facts.shown) return;
-  if (w->put_away) bring_back(*w), raise_window(w->sdl);
+  if (w->minimized()) bring_back(*w), raise_window(w->sdl);
   // Without a window manager raising gives no focus; ask for it outright.
   SDL_SetWindowInputFocus(w->sdl);
   focus_moved_at_ = SDL_GetTicks64();
@@ -350,11 +355,12 @@ std::optional<toolkit::Event> WindowMirror::minimized(Uint32 window_id, std::int
   Window* gone = window_of_sdl(window_id);
   if (!gone) return std::nullopt;
   gone->put_away = true;
+  focus_moved_at_ = 0;  // the manager handing the focus on now follows the player
   std::vector<StackedWindow> stack;
   for (toolkit::ScreenId id : stacked_)
     if (const Window* w = window_of(id))
       stack.push_back({id, w->style == toolkit::WindowStyle::full_screen,
-                       w->put_away});
+                       w->minimized()});
   // The keys move as if the player had clicked the screen left in front.
   if (const toolkit::ScreenId next = keys_after_minimize(gone->screen, keys_to_, stack))
     return toolkit::Event{.kind = toolkit::Event::Kind::focus_gained, .time = time, .screen = next};
