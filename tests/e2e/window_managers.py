@@ -22,7 +22,7 @@ SETUPS = {
     "metacity": (["metacity"], {}, "ewmh"),
     "i3": (["i3", "-c", "{home}/.config/i3/config"], {".config/i3/config": "i3.config"}, "ewmh"),
     "awesome": (["awesome"], {}, "ewmh"),
-    "twm": (["twm"], {}, "colour priorities"),
+    "twm": (["twm"], {".twmrc": "twmrc"}, "colour priorities"),
 }
 
 NAMES = ["none"] + list(SETUPS)
