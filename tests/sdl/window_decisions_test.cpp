@@ -116,7 +116,9 @@ TEST(WindowDecisions, MinimizingTheScreenInFrontGivesTheKeysToTheFullScreenBehin
       {"the room, nothing behind it", room, room, {{room, true, true}}, 0},
       {"the fridge, the room behind it minimized too", fridge, fridge,
        {{fridge, true, true}, {room, true, true}}, 0},
-      {"a screen not taking the keys", room, computer, {{computer, true, false}, {room, true, true}}, 0},
+      {"a screen behind, not taking the keys", room, computer, {{computer, true, false}, {room, true, true}}, 0},
+      {"the computer, the box above it left on the display with the keys", computer, box,
+       {{box, false, false}, {computer, true, true}, {room, true, false}}, room},
       {"the computer over the fridge over the room", computer, computer,
        {{computer, true, true}, {fridge, true, false}, {room, true, false}}, fridge},
   };

@@ -1,5 +1,7 @@
 #include "window_decisions.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 DialogTie dialog_tie(std::string_view window_manager) {
@@ -46,7 +48,12 @@ FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_s
 
 toolkit::ScreenId keys_after_minimize(toolkit::ScreenId minimized, toolkit::ScreenId takes_the_keys,
                                       const std::vector<StackedWindow>& front_to_back) {
-  if (minimized == 0 || minimized != takes_the_keys) return 0;
+  // The screen taking the keys, or the full screen in front (a box above it,
+  // left on the display, may hold them): the player wants the one behind.
+  auto front_full_screen = std::find_if(front_to_back.begin(), front_to_back.end(),
+                                        [](const StackedWindow& w) { return w.full_screen; });
+  const bool in_front = front_full_screen != front_to_back.end() && front_full_screen->screen == minimized;
+  if (minimized == 0 || (minimized != takes_the_keys && !in_front)) return 0;
   for (const StackedWindow& w : front_to_back)
     if (w.screen != minimized && w.full_screen && !w.minimized) return w.screen;
   return 0;

@@ -72,9 +72,10 @@ struct StackedWindow {
   bool minimized = false;  // by the player, through the window manager
 };
 
-// The player minimized a window through the window manager: the screen that
-// takes the keys instead (the full screen in front of those left on the
-// display), or 0 to leave the keys where they are.
+// The player minimized a window through the window manager: when it was the
+// screen taking the keys or the full screen in front, the screen that takes
+// them instead (the full screen in front of those left on the display), else
+// 0 to leave the keys where they are.
 toolkit::ScreenId keys_after_minimize(toolkit::ScreenId minimized, toolkit::ScreenId takes_the_keys,
                                       const std::vector<StackedWindow>& front_to_back);
 
