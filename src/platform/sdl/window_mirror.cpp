@@ -160,14 +160,8 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
   if (adopt_next_stacking_) {
     adopt_next_stacking_ = false;  // already so on the display
   } else {
-    const std::vector<toolkit::ScreenId> raise = windows_to_raise(stacked_, front_to_back);
-    // What the player minimized stays so until its screen comes in front
-    // (a dialog: until it takes the keys, with the next message).
-    const toolkit::ScreenId front = front_full_screen(front_to_back);
-    for (toolkit::ScreenId id : raise)
-      if (Window* w = window_of(id); w && !(w->minimized() && id != front))
-        bring_back(*w), raise_window(w->sdl);
-    if (!raise.empty()) refocus_ = true;
+    // Raised once the event is over, when it is known who takes the keys.
+    to_raise_ = windows_to_raise(stacked_, front_to_back);
   }
   // The screen now in front takes the manager's one full screen back.
   const toolkit::ScreenId front = front_full_screen(front_to_back);
@@ -188,6 +182,16 @@ void WindowMirror::destroyed(toolkit::ScreenId screen) {
 }
 
 void WindowMirror::settled() {
+  // What the player minimized stays so until its screen comes in front (a
+  // dialog: until it takes the keys, with the next message). Only the window
+  // taking the keys is activated: activating another would bring back what
+  // the manager is minimizing along with a screen just now (metacity).
+  const toolkit::ScreenId front = front_full_screen(stacked_);
+  for (toolkit::ScreenId id : to_raise_)
+    if (Window* w = window_of(id); w && !(w->minimized() && id != front))
+      bring_back(*w), raise_window(w->sdl, id == keys_to_);
+  if (!to_raise_.empty()) refocus_ = true;
+  to_raise_.clear();
   if (error_.empty() && (keys_to_ != focused_ || refocus_)) give_focus(keys_to_);
   refocus_ = false;
   adopt_next_stacking_ = false;
@@ -286,7 +290,9 @@ void WindowMirror::tie_dialogs_to_front() {
   Window* front = window_of(front_id);
   if (!front) return;
   for (auto& w : windows_)
-    if (w->style == toolkit::WindowStyle::dialog && w->tied_to != front->sdl) {
+    // One the player minimized is tied anew as it comes back: a manager may
+    // bring back the screen it is tied to along with it (icewm).
+    if (w->style == toolkit::WindowStyle::dialog && w->tied_to != front->sdl && !w->minimized()) {
       if (w->tie_by_group)
         tie_to_group_of(w->sdl, front->sdl);
       else
@@ -303,7 +309,11 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
   focused_ = screen;
   Window* w = window_of(screen);
   if (!w || !w->facts.shown) return;
-  if (w->minimized()) bring_back(*w), raise_window(w->sdl);
+  if (w->minimized()) {
+    bring_back(*w);
+    tie_dialogs_to_front();
+    raise_window(w->sdl, true);
+  }
   // Without a window manager raising gives no focus; ask for it outright.
   SDL_SetWindowInputFocus(w->sdl);
   focus_moved_at_ = SDL_GetTicks64();
@@ -357,6 +367,10 @@ std::optional<toolkit::Event> WindowMirror::minimized(Uint32 window_id, std::int
   Window* gone = window_of_sdl(window_id);
   if (!gone) return std::nullopt;
   gone->put_away = true;
+  // A manager minimizes the windows tied to this one with it, a moment
+  // later: hear of them before deciding who takes the keys, or raising them
+  // would bring everything back.
+  SDL_PumpEvents();
   focus_moved_at_ = 0;  // the manager handing the focus on now follows the player
   std::vector<StackedWindow> stack;
   for (toolkit::ScreenId id : stacked_)

@@ -72,6 +72,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   bool scale_known_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<toolkit::ScreenId> stacked_;  // front to back, as last put on the display
+  std::vector<toolkit::ScreenId> to_raise_;  // back first, once the event is over
   bool adopt_next_stacking_ = false;        // the window manager already raised what comes in front
   bool full_screen_state_ = false;          // the window manager moves borderless full screens
   toolkit::ScreenId keys_to_ = 0;           // the screen the game says takes the keys

@@ -190,9 +190,14 @@ std::string window_manager_name(SDL_Window* window) {
   return name;
 }
 
-void raise_window(SDL_Window* window) {
+void raise_window(SDL_Window* window, bool activate) {
 #if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   const X11Window x = x11_of(window);
+  if (x && !activate) {
+    XRaiseWindow(x.display, x.window);
+    XFlush(x.display);
+    return;
+  }
   if (x && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) {
     const Time now = server_time(x);
     const Atom user_time = XInternAtom(x.display, "_NET_WM_USER_TIME", False);
@@ -212,7 +217,8 @@ void raise_window(SDL_Window* window) {
     return;
   }
 #endif
-  SDL_RaiseWindow(window);
+  if (activate)
+    SDL_RaiseWindow(window);
 }
 
 FocusHolder focus_holder(SDL_Window* ours) {

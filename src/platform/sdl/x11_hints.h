@@ -35,7 +35,8 @@ std::string window_manager_name(SDL_Window* window);
 // Raises and activates with a real server time: SDL sends the window's last
 // input time, 0 for a window the player has not touched yet, which managers
 // with focus-stealing prevention refuse (or log as a buggy client).
-void raise_window(SDL_Window* window);
+// Without activate, only raises: for a window that does not take the keys.
+void raise_window(SDL_Window* window, bool activate);
 
 // Whose window has the keyboard focus: another program's (a window with
 // WM_STATE that is not ours), ours, or nobody's (the root, none, or a window
