@@ -5,13 +5,14 @@
 
 #include <memory>
 
-#include "assets/pictures.h"
-#include "game_setup.h"
-#include "shell/screen_names.h"
+#include "app/embedded_pictures.h"
+#include "assets/fonts.h"
+#include "game/setup.h"
+#include "game/shell/screen_names.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/sdl/text_engine.h"
 #include "toolkit/application.h"
-#include "toolkit/headless.h"
 #include "toolkit/render/compositor.h"
-#include "toolkit/sdl/text_engine.h"
 
 namespace {
 
@@ -20,36 +21,33 @@ using toolkit::render::PixelBuffer;
 constexpr int layout_width = 800, layout_height = 600;  // 12000 x 9000 twips at scale 1
 
 struct Game {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, odnushka::assets::picture_source()};
-  toolkit::HeadlessDriver driver{app, clock};
+  toolkit::Application app{odnushka::app::picture_source()};
+  platform::headless::HeadlessDriver driver{app};
   Game() {
     odnushka::define_screens(app);
     odnushka::start(app);
   }
-  toolkit::Screen& room() { return app.get(shell::room_screen); }
+  toolkit::Screen& room() { return app.get(odnushka::shell::room_screen); }
 };
 
-toolkit::sdl::SdlTextEngine& text() {
-  static toolkit::sdl::SdlTextEngine engine;
+platform::sdl::SdlTextEngine& text() {
+  static platform::sdl::SdlTextEngine engine{odnushka::assets::font_files()};
   return engine;
 }
 
 // Draws what changed since the last draw, as the window loop does.
 void draw_damage(toolkit::Screen& screen, PixelBuffer& pixels) {
   const toolkit::PixelRect whole{0, 0, pixels.width, pixels.height};
-  const auto damage = screen.take_damage();
-  if (damage.everywhere) return toolkit::render::compose(screen, pixels.view(), 1, whole, text());
-  for (const auto& r : damage.rects)
-    if (auto p = toolkit::to_pixels(r, 1).intersect(whole); !p.empty())
-      toolkit::render::compose(screen, pixels.view(), 1, p, text());
+  for (const auto& p : toolkit::render::damaged_pixels(screen.take_damage(), 1, whole))
+    toolkit::render::compose(screen, pixels.view(), 1, p, text());
 }
 
 void compose_full_room_screen(benchmark::State& state) {
   Game game;
   PixelBuffer pixels(layout_width, layout_height);
   const toolkit::PixelRect whole{0, 0, layout_width, layout_height};
-  toolkit::render::compose(game.room(), pixels.view(), 1, whole, text());  // fonts and caches warm, as after the first frame
+  toolkit::render::compose(game.room(), pixels.view(), 1, whole,
+                           text());  // fonts and caches warm, as after the first frame
   for (auto _ : state) {
     toolkit::render::compose(game.room(), pixels.view(), 1, whole, text());
     benchmark::DoNotOptimize(pixels.pixels.data());
@@ -99,9 +97,9 @@ void day_of_timers(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Game game;
-    game.app.show(shell::fridge_screen);
-    game.app.hide(shell::fridge_screen);
-    game.app.show(shell::computer_screen);
+    game.app.show(odnushka::shell::fridge_screen);
+    game.app.hide(odnushka::shell::fridge_screen);
+    game.app.show(odnushka::shell::computer_screen);
     game.room().timer("Timer4").set_enabled(true);
     game.room().timer("Timer5").set_enabled(true);
     state.ResumeTiming();

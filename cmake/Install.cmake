@@ -9,6 +9,14 @@ check_pie_supported(LANGUAGES C CXX)
 set(ODNUSHKA_APP_ID invalid.odnushka.game)  # reverse of odnushka.invalid, a name nobody owns
 set(ODNUSHKA_SCREENSHOT_URL "https://odnushka.invalid/docs/room.png"
     CACHE STRING "Where software centres fetch the screenshot of the room (docs/room.png) from")
+# Empty while the game has no home page: the metainfo then says nothing
+# rather than point software centres at a page that does not exist.
+set(ODNUSHKA_HOMEPAGE_URL "" CACHE STRING "The game's home page, shown by software centres")
+if(ODNUSHKA_HOMEPAGE_URL)
+  set(ODNUSHKA_HOMEPAGE_ELEMENT "<url type=\"homepage\">${ODNUSHKA_HOMEPAGE_URL}</url>")
+else()
+  set(ODNUSHKA_HOMEPAGE_ELEMENT "<!-- no home page yet -->")
+endif()
 set(ODNUSHKA_MAINTAINER "Odnushka developers <odnushka@odnushka.invalid>")
 set(ODNUSHKA_ICON_SIZES 16 32 48 64 128 256)
 

@@ -1,6 +1,7 @@
 // The page around the game: shows the 800x600 canvas in whole device pixels,
 // keeps the keyboard on the game and tells the player when the game has ended.
-// The game (odnushka.js) finds its canvas and these hooks on Module.
+// The game (odnushka.js) finds its canvas and these hooks on Module, and
+// sets Module.odnushkaFirstFrame once its first frame is on the canvas.
 'use strict';
 
 (function () {
@@ -62,7 +63,6 @@
     notice.querySelector('h1').textContent = title;
     notice.querySelector('p').textContent = text;
     notice.hidden = false;
-    document.body.dataset.state = 'ended';
     restart.focus();
   }
 
@@ -74,16 +74,10 @@
   canvas.addEventListener('pointerdown', focusGame);
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   restart.addEventListener('click', function () { window.location.reload(); });
-  document.body.dataset.state = 'loading';
   focusGame();
 
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
-    // The game calls this once its first frame is on the canvas.
-    onFirstFrame: function () {
-      if (window.odnushkaFirstFrame === undefined) window.odnushkaFirstFrame = performance.now();
-      document.body.dataset.state = 'playing';
-    },
     // The game calls this after the player has left it and its loop has stopped.
     onGameEnded: function () {
       showNotice('Игра окончена', 'Вы вышли из игры. Чтобы сыграть ещё раз, начните заново.');

@@ -4,12 +4,16 @@
 #include <cctype>
 #include <cmath>
 
+#include "embedded.h"
+
 namespace odnushka::assets {
 namespace {
 
 bool same_name(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+  // std::equal, not std::ranges::equal, which not every standard library has.
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+         });
 }
 
 // The bitmap sans serif of the classic desktop came as 8, 10 and 12 point
@@ -32,17 +36,18 @@ int em_pixels(float points, float factor, int scale) {
 
 }  // namespace
 
-FontChoice choose_font(const toolkit::Font& font) {
+toolkit::FontChoice choose_font(const toolkit::Font& font, int scale) {
   if (font.name.empty() || same_name(font.name, "MS Sans Serif"))
     return {.file = "ms-sans-serif", .pixels = strike_for(font.points), .bitmap = true, .synthetic_bold = font.bold};
   if (same_name(font.name, "Century Gothic"))
-    return {.file = "comfortaa-bold", .pixels = em_pixels(font.points, comfortaa_factor, 1),
-            .size_factor = comfortaa_factor};
-  return {.file = "dejavu-sans", .pixels = em_pixels(font.points, 1, 1), .synthetic_bold = font.bold};
+    return {.file = "comfortaa-bold", .pixels = em_pixels(font.points, comfortaa_factor, scale)};
+  return {.file = "dejavu-sans", .pixels = em_pixels(font.points, 1, scale), .synthetic_bold = font.bold};
 }
 
-int outline_pixels(const toolkit::Font& font, int scale) {
-  return em_pixels(font.points, choose_font(font).size_factor, scale);
+toolkit::FontFiles font_files() {
+  return {.names = {"comfortaa-bold", "dejavu-sans", "ms-sans-serif"},
+          .bytes = [](std::string_view file) { return find(fonts, file); },
+          .choose = choose_font};
 }
 
 }  // namespace odnushka::assets

@@ -13,8 +13,7 @@ inline constexpr Color menu_text = 0x80000007;    // black in the standard schem
 inline constexpr Color button_face = 0x8000000F;  // dialog and button grey
 inline constexpr Color button_text = 0x80000012;
 inline constexpr Color window_text = 0x80000008;
-inline constexpr Color black = 0x00000000;
-inline constexpr Color yellow = 0x0000FFFF;
+inline constexpr Color yellow = 0x0000FFFF;  // the captions of the panel and the fridge
 inline constexpr Color green = 0x0000FF00;
 }  // namespace colors
 

@@ -4,8 +4,9 @@
 
 namespace toolkit {
 
-std::unique_ptr<Screen> build_screen(const ScreenDesign& d, Scheduler& scheduler, const PictureSource& pictures) {
-  auto screen = std::make_unique<Screen>(d.name, d.title, d.style, d.area, d.background, scheduler);
+std::unique_ptr<Screen> build_screen(const ScreenDesign& d, Scheduler& scheduler, const PictureSource& pictures,
+                                     ScreenId id) {
+  auto screen = std::make_unique<Screen>(d.name, d.title, d.style, d.area, d.background, scheduler, id);
   screen->icon = d.icon;
   for (const auto& t : d.timers) screen->add_timer(t.name, t.interval_ms, t.enabled);
   for (const auto& w : d.widgets) {
@@ -22,7 +23,8 @@ std::unique_ptr<Screen> build_screen(const ScreenDesign& d, Scheduler& scheduler
         break;
       }
       case WidgetKind::label:
-        screen->add<Label>(w.name, bounds, p.visible, p.caption, Label::Style{p.fore, p.back, p.back_style != 0, p.font});
+        screen->add<Label>(w.name, bounds, p.visible, p.caption,
+                           Label::Style{p.fore, p.back, p.back_style != 0, p.font});
         break;
       case WidgetKind::shape:
         screen->add<Shape>(w.name, bounds, p.visible,

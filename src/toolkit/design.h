@@ -57,6 +57,7 @@ struct ScreenDesign {
   std::function<void(Screen&, Application&)> bind;
 };
 
-std::unique_ptr<Screen> build_screen(const ScreenDesign& design, Scheduler& scheduler, const PictureSource& pictures);
+std::unique_ptr<Screen> build_screen(const ScreenDesign& design, Scheduler& scheduler, const PictureSource& pictures,
+                                     ScreenId id = 0);
 
 }  // namespace toolkit

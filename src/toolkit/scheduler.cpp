@@ -19,11 +19,6 @@ void Timer::set_enabled(bool on) {
   enabled_ = on;
 }
 
-void Timer::set_interval(int ms) {
-  interval_ = ms;
-  if (enabled_) due_ = scheduler_->now() + interval_;
-}
-
 void Scheduler::remove(Timer* t) {
   auto it = std::find(timers_.begin(), timers_.end(), t);
   if (it == timers_.end()) return;

@@ -9,8 +9,9 @@
 namespace toolkit {
 
 Screen::Screen(std::string name, std::string title, WindowStyle style, Rect area, Color background,
-               Scheduler& scheduler)
-    : name_(std::move(name)),
+               Scheduler& scheduler, ScreenId id)
+    : id_(id),
+      name_(std::move(name)),
       title_(std::move(title)),
       style_(style),
       area_(area),
@@ -142,8 +143,7 @@ std::vector<CommandButton*> Screen::tab_order() const {
   std::vector<CommandButton*> buttons;
   for (const auto& w : widgets_)
     if (auto* b = dynamic_cast<CommandButton*>(w.get())) buttons.push_back(b);
-  std::stable_sort(buttons.begin(), buttons.end(),
-                   [](auto* a, auto* b) { return a->tab_index() < b->tab_index(); });
+  std::stable_sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->tab_index() < b->tab_index(); });
   return buttons;
 }
 

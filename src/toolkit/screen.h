@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "color.h"
+#include "event.h"
 #include "geometry.h"
 #include "timer.h"
 #include "widgets.h"
@@ -25,11 +26,13 @@ enum class WindowStyle {
 class Screen {
  public:
   // For a dialog, area is its inner area: size, and place on the display.
-  Screen(std::string name, std::string title, WindowStyle style, Rect area, Color background, Scheduler& scheduler);
+  Screen(std::string name, std::string title, WindowStyle style, Rect area, Color background, Scheduler& scheduler,
+         ScreenId id = 0);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
+  ScreenId id() const { return id_; }
   const std::string& name() const { return name_; }
   const std::string& title() const { return title_; }
   WindowStyle style() const { return style_; }
@@ -58,6 +61,7 @@ class Screen {
   Shape& shape(const std::string& name) const;
   CommandButton& button(const std::string& name) const;
   Timer& timer(const std::string& name) const;
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
   void stop_timers();
 
   // The topmost visible widget that takes the mouse at a point, or none.
@@ -101,6 +105,7 @@ class Screen {
   std::vector<CommandButton*> tab_order() const;
   void click(Widget* target, int clicks);
 
+  ScreenId id_;
   std::string name_, title_;
   WindowStyle style_;
   Rect area_;

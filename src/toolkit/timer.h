@@ -22,7 +22,6 @@ class Timer {
 
   // Switching on a timer that is already on leaves its period running.
   void set_enabled(bool on);
-  void set_interval(int ms);
 
   std::function<void()> on_timer;
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "toolkit/sdl/picture_codec.h"
+#include "platform/codec/picture_codec.h"
 
 namespace art {
 
@@ -19,7 +19,7 @@ toolkit::PicturePtr load(const std::string& file_name) {
   const std::string path = std::string(ODNUSHKA_PICTURES_DIR) + "/" + file_name;
   const std::vector<unsigned char> bytes = read_file(file_name);
   std::string error;
-  auto picture = toolkit::sdl::decode_picture(bytes, &error);
+  auto picture = platform::codec::decode_picture(bytes, &error);
   if (!picture) ADD_FAILURE() << path << ": " << error;
   return picture;
 }

@@ -1,9 +1,10 @@
 // Every picture the build drew matches its catalogue entry.
 
+#include "assets/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include "art_fixture.h"
-#include "assets/catalogue.h"
 #include "assets/embedded.h"
 
 namespace {

@@ -186,9 +186,9 @@ class Desktop:
 class Game:
     """The game binary running on a desktop."""
 
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, *args):
         self.desktop = desktop
-        self.process = subprocess.Popen([binary], env=desktop.env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([binary, *args], env=desktop.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
 
     def running(self):

@@ -33,11 +33,12 @@ void check(support::Game& g, const Failure& fail) {
     fail("walker off the step grid at " + std::to_string(l) + "," + std::to_string(t));
 
   for (toolkit::Screen* s : g.app.existing()) {
-    if (s->name() == shell::error_box) continue;
+    if (s->name() == odnushka::shell::error_box) continue;
     for (const char* bar : {"Shape5", "Shape6", "Shape7"})
       if (s->shape(bar).width() < 0) fail(s->name() + " " + bar + " negative");
     const double money = std::stod(s->label("Label6").caption());
-    if (money > 500 || std::fmod(500 - money, 300) != 0) fail("money changed other than by refills: " + std::to_string(money));
+    if (money > 500 || std::fmod(500 - money, 300) != 0)
+      fail("money changed other than by refills: " + std::to_string(money));
   }
 
   // The pose shown and the timers agree.
@@ -91,7 +92,20 @@ void play(std::span<const std::uint8_t> bytes, const Failure& fail) {
         break;
       }
       case 6:
-        g.driver.move(in.word() % 12000, in.word() % 9000);
+        if (in.byte() % 2) {
+          g.driver.move(in.word() % 12000, in.word() % 9000);
+          break;
+        }
+        // Straight into the dispatch, as a platform might send it: any kind,
+        // any screen id (gone, hidden, never made), presses without releases.
+        g.app.dispatch({.kind = toolkit::Event::Kind(in.byte() % 10),
+                        .time = g.driver.now(),
+                        .screen = toolkit::ScreenId(in.byte() % 6),
+                        .key = keys[in.byte() % std::size(keys)],
+                        .repeat = in.byte() % 2 == 1,
+                        .x = double(in.word() % 13000) - 500,
+                        .y = double(in.word() % 10000) - 500,
+                        .clicks = in.byte() % 4});
         break;
       case 7:
         // Straight to the fridge or the desk now and then, so visits happen.

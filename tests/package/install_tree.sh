@@ -60,8 +60,19 @@ fi
 # --- the AppStream data
 metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
 if [ -f "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net failed"
-  appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree --no-net failed"
+  # Without a home page the metainfo honestly names none. AppStream 1.0 warns
+  # about that, and lets exactly this warning be lowered for a component that
+  # really has no home page; 0.16 does not know the warning. Every other
+  # warning still fails.
+  validate=(--no-net)
+  if [ -z "$HOMEPAGE_URL" ] && [[ "$(appstreamcli --version)" != *"version: 0."* ]]; then
+    validate+=(--override=url-homepage-missing=info)
+  fi
+  appstreamcli validate "${validate[@]}" "$metainfo" || fail "appstreamcli validate ${validate[*]} failed"
+  appstreamcli validate-tree "${validate[@]}" "$prefix" || fail "appstreamcli validate-tree ${validate[*]} failed"
+  if [ -n "$HOMEPAGE_URL" ]; then
+    grep -qF "<url type=\"homepage\">$HOMEPAGE_URL</url>" "$metainfo" || fail "the metainfo lacks the home page $HOMEPAGE_URL"
+  fi
   grep -qF "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
   [ -f "$prefix/share/applications/$launchable" ] || fail "the metainfo launches '$launchable', which is not installed"

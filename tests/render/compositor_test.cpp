@@ -117,8 +117,7 @@ TEST_F(Compose, RectangleBorderIsDrawnInsideItsBounds) {
 TEST_F(Compose, ExitOvalIsARingSeeThroughInside) {
   screen.add<Shape>("Shape1", Rect{10560, 8280, 1335, 615}, true,
                     Shape::Style{.form = Shape::Form::oval, .opaque = false, .border = magenta, .border_width = 6});
-  screen.add<Label>("Label9", Rect{10560, 8280, 1335, 615}, true, "",
-                    Label::Style{.back = yellow, .opaque = true});
+  screen.add<Label>("Label9", Rect{10560, 8280, 1335, 615}, true, "", Label::Style{.back = yellow, .opaque = true});
   for (int scale : {1, 2}) {
     const PixelBuffer b = draw(scale);
     const PixelRect r = to_pixels({10560, 8280, 1335, 615}, scale);  // 704,552 .. 793,593 at scale 1
@@ -148,9 +147,9 @@ TEST_F(Compose, ExitOvalIsARingSeeThroughInside) {
 }
 
 TEST_F(Compose, FilledOvalFillsItsInside) {
-  screen.add<Shape>("Shape1", Rect{0, 0, 300, 300}, true,
-                    Shape::Style{.form = Shape::Form::oval, .back = yellow, .opaque = true, .border = magenta,
-                                 .border_width = 2});
+  screen.add<Shape>(
+      "Shape1", Rect{0, 0, 300, 300}, true,
+      Shape::Style{.form = Shape::Form::oval, .back = yellow, .opaque = true, .border = magenta, .border_width = 2});
   const PixelBuffer b = draw();
   EXPECT_EQ(b.at(10, 10), yellow_rgb);
   EXPECT_EQ(b.at(0, 10), magenta_rgb);
@@ -231,7 +230,8 @@ TEST_F(Compose, ClipLimitsWhatIsTouched) {
                     Shape::Style{.form = Shape::Form::oval, .back = red_bar, .opaque = true, .border = magenta});
   screen.add<Shape>("Shape2", Rect{0, 0, 3000, 3000}, true, Shape::Style{.border = red_bar, .border_width = 4});
   constexpr std::uint32_t untouched = 0xABCDEF;
-  const PixelRect clips[] = {{50, 30, 90, 70}, {0, 0, 1, 1}, {195, 195, 260, 260}, {-20, -20, 5, 5}, {790, 590, 900, 700}};
+  const PixelRect clips[] = {
+      {50, 30, 90, 70}, {0, 0, 1, 1}, {195, 195, 260, 260}, {-20, -20, 5, 5}, {790, 590, 900, 700}};
   for (const PixelRect& clip : clips) {
     PixelBuffer b(800, 600);
     std::fill(b.pixels.begin(), b.pixels.end(), untouched);
@@ -372,6 +372,42 @@ TEST_F(Buttons, PressedButtonIsSunkenAndItsCaptionMoves) {
   const auto [dx, dy] = first_dark(down);
   EXPECT_EQ(dx, ux + 1);
   EXPECT_EQ(dy, uy + 1);
+}
+
+// What a platform draws anew and puts on the display after a change.
+TEST(DamagedPixels, ChangedTwipsBecomeWindowPixelsClippedToTheWindow) {
+  using Rects = std::vector<PixelRect>;
+  const PixelRect window{0, 0, 800, 600};
+  const struct {
+    const char* what;
+    Screen::Damage damage;
+    int scale;
+    PixelRect window;
+    Rects out;
+  } cases[] = {
+      {"nothing changed", {}, 1, window, {}},
+      {"a screen not drawn yet", {.everywhere = true}, 1, window, {window}},
+      {"a bar 5 twips shorter", {.rects = {{10835, 660, 5, 105}}}, 1, window, {{722, 44, 723, 51}}},
+      {"at scale 2 it lies between two pixels' centres", {.rects = {{10835, 660, 5, 105}}}, 2, {0, 0, 1600, 1200}, {}},
+      {"a pixel's worth at scale 2",
+       {.rects = {{10830, 660, 15, 105}}},
+       2,
+       {0, 0, 1600, 1200},
+       {{1444, 88, 1446, 102}}},
+      {"two changes", {.rects = {{0, 0, 15, 15}, {30, 30, 30, 15}}}, 1, window, {{0, 0, 1, 1}, {2, 2, 4, 3}}},
+      {"partly off the window", {.rects = {{11900, 8900, 300, 300}}}, 1, window, {{793, 593, 800, 600}}},
+      {"wholly off it", {.rects = {{13000, 100, 100, 100}}}, 1, window, {}},
+      {"a window with no pixels", {.everywhere = true}, 1, {0, 0, 0, 0}, {}},
+  };
+  for (const auto& c : cases) {
+    const Rects got = toolkit::render::damaged_pixels(c.damage, c.scale, c.window);
+    ASSERT_EQ(got.size(), c.out.size()) << c.what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(std::tie(got[i].x0, got[i].y0, got[i].x1, got[i].y1),
+                std::tie(c.out[i].x0, c.out[i].y0, c.out[i].x1, c.out[i].y1))
+          << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -3,28 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/pictures.h"
-#include "game_setup.h"
-#include "shell/screen_names.h"
-#include "toolkit/headless.h"
+#include "app/embedded_pictures.h"
+#include "assets/fonts.h"
+#include "game/setup.h"
+#include "game/shell/screen_names.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/sdl/snapshot.h"
+#include "platform/sdl/text_engine.h"
 #include "toolkit/keys.h"
-#include "toolkit/sdl/snapshot.h"
-#include "toolkit/sdl/text_engine.h"
 
 namespace {
 
 struct GameScreens : ::testing::Test {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, odnushka::assets::picture_source()};
-  toolkit::HeadlessDriver driver{app, clock};
-  toolkit::sdl::SdlTextEngine text;
+  toolkit::Application app{odnushka::app::picture_source()};
+  platform::headless::HeadlessDriver driver{app};
+  platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
 
   void SetUp() override {
     odnushka::define_screens(app);
     odnushka::start(app);
   }
   toolkit::render::PixelBuffer shot(const std::string& screen) {
-    return toolkit::sdl::render_screen(app.get(screen), 1, text);
+    return platform::sdl::render_screen(app.get(screen), 1, text);
   }
 };
 
@@ -54,17 +54,18 @@ void expect_drawn_over_what_lies_below(GameScreens& t, const std::string& screen
 }
 
 TEST_F(GameScreens, TheWalkerStandsOverTheFlatWithTheFlatSeenAroundHim) {
-  expect_drawn_over_what_lies_below(*this, shell::room_screen, app.get(shell::room_screen).image("Image2"));
+  expect_drawn_over_what_lies_below(*this, odnushka::shell::room_screen,
+                                    app.get(odnushka::shell::room_screen).image("Image2"));
 }
 
 TEST_F(GameScreens, FoodStandsInTheFridgeWithTheInsideSeenAroundIt) {
-  app.get(shell::room_screen).image("Image2").move(6600, 2760);
+  app.get(odnushka::shell::room_screen).image("Image2").move(6600, 2760);
   driver.press(toolkit::keys::enter);
-  toolkit::Screen& f = app.get(shell::fridge_screen);
+  toolkit::Screen& f = app.get(odnushka::shell::fridge_screen);
   // One piece of each kind alone on the shelves, so only the inside lies below.
   for (int i = 2; i <= 33; ++i) f.image("Image" + std::to_string(i)).set_visible(false);
   for (const char* piece : {"Image33", "Image29", "Image27", "Image7"}) {
-    expect_drawn_over_what_lies_below(*this, shell::fridge_screen, f.image(piece));
+    expect_drawn_over_what_lies_below(*this, odnushka::shell::fridge_screen, f.image(piece));
     f.image(piece).set_visible(false);
   }
   // The sausage's white fat is opaque: drawn white, unlike the white around it.

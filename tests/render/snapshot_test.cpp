@@ -1,6 +1,6 @@
 // Whole screens to PNG and back: what anyone can open to see the game drawn.
 
-#include "toolkit/sdl/snapshot.h"
+#include "platform/sdl/snapshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,14 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "assets/fonts.h"
+#include "platform/sdl/text_engine.h"
 #include "toolkit/clock.h"
 #include "toolkit/scheduler.h"
 #include "toolkit/screen.h"
-#include "toolkit/sdl/text_engine.h"
 
 namespace {
 
 using namespace toolkit;
+namespace sdl = platform::sdl;
 
 constexpr Color yellow = 0x0000FFFF, green = 0x0000C000, red = 0x000000FF, magenta = 0x00FF00FF;
 
@@ -47,10 +49,8 @@ void add_panel_and_exit(Screen& s, Twips hunger, Twips sleep, Twips toilet) {
 struct Snapshot : ::testing::Test {
   ManualClock clock;
   Scheduler scheduler{clock};
-  sdl::SdlTextEngine text;
-  std::string path(const char* name) {
-    return (std::filesystem::path(::testing::TempDir()) / name).string();
-  }
+  sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  std::string path(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
 };
 
 TEST_F(Snapshot, FullScreenIs800By600AndDialogsTheirInnerArea) {

@@ -1,15 +1,17 @@
 // The embedded fonts through SDL2_ttf: Cyrillic captions, the bitmap strikes
 // of the dialog font, and crisp enlargement at scale 2.
 
-#include "toolkit/sdl/text_engine.h"
+#include "platform/sdl/text_engine.h"
 
 #include <gtest/gtest.h>
 
+#include "assets/fonts.h"
 #include "toolkit/render/compositor.h"
 
 namespace {
 
 using namespace toolkit;
+namespace sdl = platform::sdl;
 using render::PixelBuffer;
 
 const Font dialog_font;  // MS Sans Serif 8.25
@@ -21,7 +23,7 @@ const Font unknown{"Wingdings", 10, false};
 
 struct TextEngine : ::testing::Test {
   static sdl::SdlTextEngine& engine() {
-    static sdl::SdlTextEngine e;
+    static sdl::SdlTextEngine e{odnushka::assets::font_files()};
     return e;
   }
 };
@@ -51,7 +53,8 @@ TEST_F(TextEngine, DialogFontAdvancesAreTheStrikesOwn) {
     const char* text;
     int width;
   };
-  for (const Case c : {Case{&dialog_font, "Голод:", 33}, Case{&dialog_font, "Сон:", 22}, Case{&money_font, "Деньги:", 49}}) {
+  for (const Case c :
+       {Case{&dialog_font, "Голод:", 33}, Case{&dialog_font, "Сон:", 22}, Case{&money_font, "Деньги:", 49}}) {
     EXPECT_EQ(engine().text_width(*c.font, c.text, 1), c.width) << c.text;
     EXPECT_EQ(engine().text_width(*c.font, c.text, 2), 2 * c.width) << c.text;
   }

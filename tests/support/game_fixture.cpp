@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "assets/catalogue.h"
-#include "game_setup.h"
+#include "game/setup.h"
 #include "toolkit/keys.h"
 
 namespace support {

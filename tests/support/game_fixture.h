@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/screen_names.h"
+#include "game/shell/screen_names.h"
+#include "platform/headless/headless_driver.h"
 #include "toolkit/application.h"
-#include "toolkit/headless.h"
 
 namespace support {
 
@@ -15,16 +15,15 @@ namespace support {
 toolkit::PicturePtr blank_picture(std::string_view name);
 
 struct Game {
-  toolkit::ManualClock clock;
-  toolkit::Application app{clock, blank_picture};
-  toolkit::HeadlessDriver driver{app, clock};
+  toolkit::Application app{blank_picture};
+  platform::headless::HeadlessDriver driver{app};
 
   Game();  // defined and started, as at launch
 
-  toolkit::Screen& room() const { return app.get(shell::room_screen); }
-  toolkit::Screen* fridge() const { return app.find(shell::fridge_screen); }
-  toolkit::Screen* computer() const { return app.find(shell::computer_screen); }
-  toolkit::Screen* error_box() const { return app.find(shell::error_box); }
+  toolkit::Screen& room() const { return app.get(odnushka::shell::room_screen); }
+  toolkit::Screen* fridge() const { return app.find(odnushka::shell::fridge_screen); }
+  toolkit::Screen* computer() const { return app.find(odnushka::shell::computer_screen); }
+  toolkit::Screen* error_box() const { return app.find(odnushka::shell::error_box); }
   toolkit::Image& walker() const { return room().image("Image2"); }
   float bar(const toolkit::Screen& s, const char* shape) const { return s.shape(shape).width(); }
   std::string money(const toolkit::Screen& s) const { return s.label("Label6").caption(); }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "computer/computer_screen.h"
+#include "game/computer/computer_screen.h"
 #include "support/game_fixture.h"
 #include "toolkit/keys.h"
 
@@ -51,7 +51,7 @@ TEST(Computer, OpensWithTheRoomsValuesAndTheStartMenuHidden) {
 TEST(Computer, EachHotSpotAnswersADoubleClickWithItsJoke) {
   const std::size_t lengths[] = {50, 72, 82, 41, 44, 60, 64, 43};
   for (std::size_t i = 0; i < 8; ++i) {
-    const auto& icon = computer::icon_messages[i];
+    const auto& icon = odnushka::computer::icon_messages[i];
     EXPECT_EQ(code_points(icon.text), lengths[i]) << icon.hot_spot;
     Game g;
     g.open_computer();
@@ -64,7 +64,7 @@ TEST(Computer, EachHotSpotAnswersADoubleClickWithItsJoke) {
     EXPECT_EQ(g.error_box()->label("Label1").caption(), icon.text);
     EXPECT_EQ(g.error_box()->title(), "Ошибка");
   }
-  EXPECT_EQ(std::string(computer::icon_messages[1].text).back(), ' ');
+  EXPECT_EQ(std::string(odnushka::computer::icon_messages[1].text).back(), ' ');
 }
 
 TEST(Computer, ASecondMessageReplacesTheFirstInTheSameBoxWhereverItWasMoved) {
@@ -74,10 +74,10 @@ TEST(Computer, ASecondMessageReplacesTheFirstInTheSameBoxWhereverItWasMoved) {
   toolkit::Screen* box = g.error_box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->area(), (toolkit::Rect{1965, 2250, 4380, 1905}));
-  box->set_position(300, 450);  // the player drags it
+  box->set_position(300, 450);       // the player drags it
   g.driver.double_click(7800, 600);  // Image9, clear of the box
   EXPECT_EQ(g.error_box(), box);
-  EXPECT_EQ(box->label("Label1").caption(), computer::icon_messages[2].text);
+  EXPECT_EQ(box->label("Label1").caption(), odnushka::computer::icon_messages[2].text);
   EXPECT_EQ(box->area().left, 300);
   EXPECT_EQ(g.app.existing().size(), 3u);
 }
@@ -99,7 +99,7 @@ TEST(Computer, OkAndCloseDestroyTheBoxAndTheNextOneOpensAtItsPlace) {
   g.driver.double_click(1000, 600);
   g.error_box()->set_position(0, 0);
   toolkit::CommandButton& ok = g.error_box()->button("Command1");
-  g.driver.click_on(shell::error_box, centre_x(ok), centre_y(ok));
+  g.driver.click_on(odnushka::shell::error_box, centre_x(ok), centre_y(ok));
   EXPECT_EQ(g.error_box(), nullptr);
   EXPECT_EQ(g.app.active(), g.computer());
   g.driver.double_click(1000, 600);
@@ -113,8 +113,12 @@ TEST(Computer, DoubleClicksOffTheHotSpotsShowNothing) {
   Game g;
   g.open_computer();
   // My documents and the browser icons, the taskbar, the tray, bare desktop.
-  for (auto [x, y] : {std::pair{1200.0, 1700.0}, {1200.0, 2800.0}, {4000.0, 6900.0}, {8300.0, 6900.0},
-                      {5000.0, 3000.0}, {10000.0, 8000.0}})
+  for (auto [x, y] : {std::pair{1200.0, 1700.0},
+                      {1200.0, 2800.0},
+                      {4000.0, 6900.0},
+                      {8300.0, 6900.0},
+                      {5000.0, 3000.0},
+                      {10000.0, 8000.0}})
     g.driver.double_click(x, y);
   EXPECT_EQ(g.error_box(), nullptr);
 }
@@ -133,7 +137,7 @@ TEST(Computer, StartMenuOpensStaysAndClosesByThePointersPath) {
   EXPECT_FALSE(menu.visible());
   g.driver.double_click(600, 6900);  // acts as one click
   EXPECT_TRUE(menu.visible());
-  g.driver.move(600, 6800);  // the hot spot
+  g.driver.move(600, 6800);   // the hot spot
   g.driver.move(9000, 6000);  // bare screen, not the desktop picture
   EXPECT_TRUE(menu.visible());
 }

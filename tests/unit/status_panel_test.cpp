@@ -1,10 +1,11 @@
 // The status panel: decay, the floor at zero, the hand-over; and the exit
 // caption that shares the room screen with it.
 
+#include "game/shell/status_panel.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/exit_caption.h"
-#include "shell/status_panel.h"
+#include "game/shell/exit_caption.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(StatusPanel, HandOverCopiesTheThreeWidthsAndTheMoneyOnly) {
   room.shape("Shape7").set_width(0);
   room.label("Label6").set_caption("-100");
   room.label("Label5").set_caption("changed");
-  shell::hand_over(room, fridge);
+  odnushka::shell::hand_over(room, fridge);
   EXPECT_EQ(g.bar(fridge, "Shape5"), 12);
   EXPECT_EQ(g.bar(fridge, "Shape6"), 1017.5f);
   EXPECT_EQ(g.bar(fridge, "Shape7"), 0);
@@ -54,14 +55,14 @@ TEST(ExitCaption, GreenUnderThePointerYellowOnlyOverBareScreen) {
   Game g;
   toolkit::Label& caption = g.room().label("Label1");
   const std::pair<std::pair<double, double>, toolkit::Color> path[] = {
-      {{10700, 8500}, shell::exit_green},   // on the caption
-      {{10600, 8600}, shell::exit_yellow},  // the oval's ring is bare screen to the pointer
-      {{10700, 8500}, shell::exit_green},
-      {{11000, 3000}, shell::exit_green},   // over the credits caption: not bare
-      {{2000, 2000}, shell::exit_green},    // over the room picture
-      {{9700, 8700}, shell::exit_yellow},   // bare black screen
-      {{11784, 8774}, shell::exit_green},   // the caption's last twip
-      {{11785, 8775}, shell::exit_yellow},  // just past its corner
+      {{10700, 8500}, odnushka::shell::exit_green},   // on the caption
+      {{10600, 8600}, odnushka::shell::exit_yellow},  // the oval's ring is bare screen to the pointer
+      {{10700, 8500}, odnushka::shell::exit_green},
+      {{11000, 3000}, odnushka::shell::exit_green},   // over the credits caption: not bare
+      {{2000, 2000}, odnushka::shell::exit_green},    // over the room picture
+      {{9700, 8700}, odnushka::shell::exit_yellow},   // bare black screen
+      {{11784, 8774}, odnushka::shell::exit_green},   // the caption's last twip
+      {{11785, 8775}, odnushka::shell::exit_yellow},  // just past its corner
   };
   for (auto [at, colour] : path) {
     g.driver.move(at.first, at.second);
@@ -74,8 +75,8 @@ TEST(ExitCaption, AClickOnTheCaptionEndsTheGameAClickBesideItDoesNot) {
   g.driver.click(10600, 8350);  // inside the oval, outside the caption
   EXPECT_FALSE(g.app.ended());
   g.open_fridge();
-  g.driver.click_on(shell::fridge_screen, 10000, 4400);  // OK: the fridge now exists hidden
-  g.driver.click(10700, 8410);                        // between the letters counts too
+  g.driver.click_on(odnushka::shell::fridge_screen, 10000, 4400);  // OK: the fridge now exists hidden
+  g.driver.click(10700, 8410);                                     // between the letters counts too
   EXPECT_TRUE(g.app.ended());
   g.driver.advance(10'000);
   EXPECT_EQ(g.bar(g.room(), "Shape5"), 1005);  // no handler runs after the end
@@ -85,22 +86,22 @@ TEST(CloseRequests, EachScreenClosesTheWayThePlayerWould) {
   Game g;
   g.open_fridge();
   g.fridge()->shape("Shape5").set_width(400);
-  g.driver.request_close(shell::fridge_screen);
+  g.driver.request_close(odnushka::shell::fridge_screen);
   EXPECT_FALSE(g.fridge()->visible());
   EXPECT_EQ(g.bar(g.room(), "Shape5"), 400);  // handed back as by OK
 
   g.open_computer();
   g.driver.double_click(1000, 600);  // an icon: the error box opens
   ASSERT_NE(g.error_box(), nullptr);
-  g.driver.request_close(shell::error_box);
+  g.driver.request_close(odnushka::shell::error_box);
   EXPECT_EQ(g.error_box(), nullptr);
   g.computer()->shape("Shape6").set_width(300);
-  g.driver.request_close(shell::computer_screen);
+  g.driver.request_close(odnushka::shell::computer_screen);
   EXPECT_EQ(g.computer(), nullptr);
   EXPECT_EQ(g.bar(g.room(), "Shape6"), 300);
 
   EXPECT_FALSE(g.app.ended());
-  g.driver.request_close(shell::room_screen);
+  g.driver.request_close(odnushka::shell::room_screen);
   EXPECT_TRUE(g.app.ended());
 }
 

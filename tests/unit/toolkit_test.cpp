@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_driver.h"
 #include "toolkit/application.h"
-#include "toolkit/headless.h"
 #include "toolkit/keys.h"
 
 namespace {
 
 using namespace toolkit;
+using platform::headless::HeadlessDriver;
 
 struct Log {
   std::vector<std::string> events;
@@ -24,9 +25,8 @@ struct Log {
 // A screen of overlapping widgets, top first: a hidden picture, a shape over
 // everything, a caption, a picture under it, a picture-less hot spot.
 struct RoutingScreen : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   Log log;
 
   void SetUp() override {
@@ -54,13 +54,11 @@ struct RoutingScreen : ::testing::Test {
 
 TEST_F(RoutingScreen, PointerGoesToTheTopmostVisiblePictureOrCaption) {
   const std::pair<std::pair<double, double>, const char*> cases[] = {
-      {{10, 10}, "Caption move"},   // the hidden picture above takes nothing, the shape is see-through
-      {{60, 60}, "Caption move"},   // the earlier widget wins where two overlap
-      {{99.9, 10}, "Caption move"},
-      {{100, 60}, "Under move"},    // right edges are exclusive
-      {{149, 149}, "Under move"},
-      {{220, 220}, "Spot move"},    // no picture, still takes the mouse
-      {{280, 280}, "screen move"},  // over the shape only: bare screen
+      {{10, 10}, "Caption move"},  // the hidden picture above takes nothing, the shape is see-through
+      {{60, 60}, "Caption move"},  // the earlier widget wins where two overlap
+      {{99.9, 10}, "Caption move"},  {{100, 60}, "Under move"},  // right edges are exclusive
+      {{149, 149}, "Under move"},    {{220, 220}, "Spot move"},  // no picture, still takes the mouse
+      {{280, 280}, "screen move"},                               // over the shape only: bare screen
       {{5000, 5000}, "screen move"},
   };
   for (auto [at, who] : cases) {
@@ -134,7 +132,10 @@ TEST(Timers, ATimerCanSwitchItselfOffOrDestroyAnotherWhileTicking) {
   auto a = std::make_unique<Timer>(scheduler, "A", 100, true);
   auto b = std::make_unique<Timer>(scheduler, "B", 100, true);
   int b_ticks = 0;
-  a->on_timer = [&] { b.reset(); a->set_enabled(false); };
+  a->on_timer = [&] {
+    b.reset();
+    a->set_enabled(false);
+  };
   b->on_timer = [&] { ++b_ticks; };
   clock.set(100);
   scheduler.run_due();
@@ -144,9 +145,8 @@ TEST(Timers, ATimerCanSwitchItselfOffOrDestroyAnotherWhileTicking) {
 }
 
 struct Lifecycle : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   int loads = 0, ticks = 0;
 
   void SetUp() override {
@@ -194,9 +194,8 @@ TEST_F(Lifecycle, DestroyFromItsOwnClickStopsTimersAndTheNextShowStartsAfresh) {
 }
 
 struct Buttons : ::testing::Test {
-  ManualClock clock;
-  Application app{clock, nullptr};
-  HeadlessDriver driver{app, clock};
+  Application app{nullptr};
+  HeadlessDriver driver{app};
   Log log;
 
   void SetUp() override {

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "quantize.h"
+
 namespace artgen::desk {
 
 Rgb mix(Rgb a, Rgb b, double t) {
@@ -43,136 +45,23 @@ void Canvas::clear(int x0, int y0, int x1, int y1) {
     for (int x = std::max(x0, 0); x <= std::min(x1, width_ - 1); ++x) clear_[std::size_t(y) * width_ + x] = true;
 }
 
-namespace {
-
-std::uint32_t key(Rgb c) { return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b; }
-int channel(Rgb c, int i) { return i == 0 ? c.r : i == 1 ? c.g : c.b; }
-
-struct Entry {
-  Rgb colour;
-  long count;
-};
-
-// Median cut over distinct colours; a box stands for the colour in it
-// nearest its weighted mean, so every chosen colour is one the painting
-// really has and no two boxes share one.
-std::vector<std::vector<Entry>> median_cut(std::vector<Entry> colours, int boxes_wanted) {
-  std::vector<std::vector<Entry>> boxes{std::move(colours)};
-  auto spread_of = [](const std::vector<Entry>& box, int* widest) {
-    int best = -1;
-    for (int c = 0; c < 3; ++c) {
-      int lo = 255, hi = 0;
-      for (const Entry& e : box) lo = std::min(lo, channel(e.colour, c)), hi = std::max(hi, channel(e.colour, c));
-      if (hi - lo > best) best = hi - lo, *widest = c;
-    }
-    return best;
-  };
-  while (int(boxes.size()) < boxes_wanted) {
-    std::size_t pick = boxes.size();
-    double best = -1;
-    int axis = 0;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].size() < 2) continue;
-      int c = 0;
-      long total = 0;
-      for (const Entry& e : boxes[i]) total += e.count;
-      // Wide boxes split first; big ones a little sooner.
-      const double score = spread_of(boxes[i], &c) * std::pow(double(total), 0.25);
-      if (score > best) best = score, pick = i, axis = c;
-    }
-    if (pick == boxes.size()) break;
-    auto& box = boxes[pick];
-    std::sort(box.begin(), box.end(), [axis](const Entry& a, const Entry& b) {
-      return channel(a.colour, axis) != channel(b.colour, axis) ? channel(a.colour, axis) < channel(b.colour, axis)
-                                                                  : key(a.colour) < key(b.colour);
-    });
-    long total = 0, run = 0;
-    for (const Entry& e : box) total += e.count;
-    std::size_t cut = 1;
-    for (; cut < box.size() - 1; ++cut) {
-      run += box[cut - 1].count;
-      if (run * 2 >= total) break;
-    }
-    std::vector<Entry> upper(box.begin() + long(cut), box.end());
-    box.resize(cut);
-    boxes.push_back(std::move(upper));
-  }
-  return boxes;
-}
-
-Rgb representative(const std::vector<Entry>& box) {
-  double sum[3] = {0, 0, 0};
-  long total = 0;
-  for (const Entry& e : box) {
-    for (int c = 0; c < 3; ++c) sum[c] += double(channel(e.colour, c)) * double(e.count);
-    total += e.count;
-  }
-  Rgb best = box.front().colour;
-  double best_d = 1e18;
-  for (const Entry& e : box) {
-    double d = 0;
-    for (int c = 0; c < 3; ++c) d += std::pow(channel(e.colour, c) - sum[c] / double(total), 2);
-    if (d < best_d) best_d = d, best = e.colour;
-  }
-  return best;
-}
-
-}  // namespace
-
 IndexedImage Canvas::to_indexed(int colours, int entries, const std::vector<Rgb>& keep, int transparent) const {
-  std::map<std::uint32_t, long> counts;
+  std::vector<Rgb> painted;
   for (std::size_t i = 0; i < pixels_.size(); ++i)
-    if (!clear_[i]) ++counts[key(pixels_[i])];
+    if (!clear_[i]) painted.push_back(pixels_[i]);
+  const std::vector<Tally> tallies = tally(painted);
 
+  // The kept colours the painting has come first, then the chosen ones.
   std::vector<Rgb> palette;
-  std::map<std::uint32_t, int> kept;
-  for (Rgb c : keep)
-    if (counts.count(key(c)) && !kept.count(key(c))) kept[key(c)] = int(palette.size()), palette.push_back(c);
-
-  std::vector<Entry> rest;
-  for (auto [k, n] : counts)
-    if (!kept.count(k)) rest.push_back({Rgb{std::uint8_t(k >> 16), std::uint8_t(k >> 8), std::uint8_t(k)}, n});
-  const int wanted = colours - int(palette.size());
-  if (wanted < 0 || int(rest.size()) < wanted)
-    throw std::logic_error("painting has " + std::to_string(palette.size() + rest.size()) + " colours, not enough for " +
-                           std::to_string(colours));
-
-  std::map<std::uint32_t, int> slot = kept;
-  if (wanted > 0) {
-    std::vector<Rgb> reps;
-    for (const auto& box : median_cut(rest, wanted)) reps.push_back(representative(box));
-    // A few rounds of nearest-colour refinement smooth the gradients. Each
-    // chosen colour is one the painting has, so it stays nearest to itself
-    // and keeps at least its own pixels.
-    auto dist = [](Rgb a, Rgb b) {
-      const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-      return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-    };
-    // Index into the kept colours followed by reps.
-    auto nearest = [&](Rgb c) {
-      int best = 0, best_d = 1 << 30;
-      for (std::size_t i = 0; i < palette.size() + reps.size(); ++i) {
-        const int d = dist(c, i < palette.size() ? palette[i] : reps[i - palette.size()]);
-        if (d < best_d) best_d = d, best = int(i);
-      }
-      return best;
-    };
-    for (int round = 0; round < 4; ++round) {
-      std::vector<std::vector<Entry>> members(reps.size());
-      for (const Entry& e : rest) {
-        const int n = nearest(e.colour) - int(palette.size());
-        if (n >= 0) members[std::size_t(n)].push_back(e);
-      }
-      for (std::size_t i = 0; i < reps.size(); ++i)
-        if (!members[i].empty()) reps[i] = representative(members[i]);
-    }
-    std::sort(reps.begin(), reps.end(), [](Rgb a, Rgb b) {
-      auto lum = [](Rgb c) { return 299 * c.r + 587 * c.g + 114 * c.b; };
-      return lum(a) != lum(b) ? lum(a) < lum(b) : key(a) < key(b);
-    });
-    for (const Entry& e : rest) slot[key(e.colour)] = nearest(e.colour);
-    palette.insert(palette.end(), reps.begin(), reps.end());
+  std::vector<Tally> rest = tallies;
+  for (Rgb c : keep) {
+    const auto it = std::find_if(rest.begin(), rest.end(), [c](const Tally& t) { return t.colour == c; });
+    if (it != rest.end()) palette.push_back(c), rest.erase(it);
   }
+  const std::vector<Rgb> chosen = cut_palette(rest, palette, colours - int(palette.size()), 0.25);
+  palette.insert(palette.end(), chosen.begin(), chosen.end());
+  std::map<std::uint32_t, int> slot;
+  for (const Tally& t : tallies) slot[colour_key(t.colour)] = nearest(t.colour, palette);
 
   // Palette slots in order, stepping over the transparent entry.
   std::vector<int> index_of(palette.size());
@@ -194,7 +83,7 @@ IndexedImage Canvas::to_indexed(int colours, int entries, const std::vector<Rgb>
         if (transparent < 0) throw std::logic_error("cleared pixel in a picture without transparency");
         out.set(x, y, std::uint8_t(transparent));
       } else {
-        out.set(x, y, std::uint8_t(index_of[std::size_t(slot.at(key(pixels_[i])))]));
+        out.set(x, y, std::uint8_t(index_of[std::size_t(slot.at(colour_key(pixels_[i])))]));
       }
     }
   return out;

@@ -9,16 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "quantize.h"
+
 namespace artgen::walker {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double length(Vec3 a) { return std::sqrt(dot(a, a)); }
 Vec3 normalized(Vec3 a) { return a * (1.0 / std::max(length(a), 1e-12)); }
 
 struct Colour {
@@ -376,120 +371,6 @@ Mapping fit(const Scene& scene, const Frame& frame) {
   throw std::runtime_error("walker: cannot fit the figure into its box");
 }
 
-// Reduce the figure's colours to exactly `count` distinct palette entries,
-// every one of them used: median cut, then a few rounds of k-means.
-std::vector<int> quantize(const std::vector<Colour>& pixels, int count, std::vector<Rgb>& palette) {
-  std::vector<std::array<int, 3>> points;
-  points.reserve(pixels.size());
-  for (const auto& c : pixels)
-    points.push_back({int(std::lround(std::clamp(c.r, 0.0, 254.0))), int(std::lround(std::clamp(c.g, 0.0, 254.0))),
-                      int(std::lround(std::clamp(c.b, 0.0, 254.0)))});
-
-  // Median cut over the pixel list.
-  std::vector<std::vector<int>> boxes(1);
-  for (std::size_t i = 0; i < points.size(); ++i) boxes[0].push_back(int(i));
-  auto spread = [&](const std::vector<int>& box, int& axis) {
-    int best = -1;
-    for (int a = 0; a < 3; ++a) {
-      int lo = 255, hi = 0;
-      for (int i : box) lo = std::min(lo, points[std::size_t(i)][std::size_t(a)]), hi = std::max(hi, points[std::size_t(i)][std::size_t(a)]);
-      if (hi - lo > best) best = hi - lo, axis = a;
-    }
-    return best;
-  };
-  while (int(boxes.size()) < count) {
-    int pick = -1, axis = 0, widest = 0;
-    for (std::size_t b = 0; b < boxes.size(); ++b) {
-      int a = 0;
-      const int s = boxes[b].size() > 1 ? spread(boxes[b], a) : 0;
-      // Favour boxes holding many pixels, so big areas get smooth ramps.
-      const int score = s * int(std::sqrt(double(boxes[b].size())));
-      if (s > 0 && score > widest) widest = score, pick = int(b), axis = a;
-    }
-    if (pick < 0) throw std::runtime_error("walker: too few distinct colours to fill the palette");
-    auto& box = boxes[std::size_t(pick)];
-    std::sort(box.begin(), box.end(), [&](int l, int r) { return points[std::size_t(l)][std::size_t(axis)] < points[std::size_t(r)][std::size_t(axis)]; });
-    std::vector<int> upper(box.begin() + std::ptrdiff_t(box.size() / 2), box.end());
-    box.resize(box.size() / 2);
-    boxes.push_back(std::move(upper));
-  }
-  std::vector<std::array<double, 3>> centre(static_cast<std::size_t>(count));
-  for (int b = 0; b < count; ++b) {
-    std::array<double, 3> s{};
-    for (int i : boxes[std::size_t(b)])
-      for (int a = 0; a < 3; ++a) s[std::size_t(a)] += points[std::size_t(i)][std::size_t(a)];
-    for (auto& v : s) v /= double(boxes[std::size_t(b)].size());
-    centre[std::size_t(b)] = s;
-  }
-  std::vector<int> label(points.size(), 0);
-  auto nearest = [&](const std::array<int, 3>& p) {
-    int best = 0;
-    double best_d = 1e18;
-    for (int c = 0; c < count; ++c) {
-      double d = 0;
-      for (int a = 0; a < 3; ++a) d += std::pow(p[std::size_t(a)] - centre[std::size_t(c)][std::size_t(a)], 2);
-      if (d < best_d) best_d = d, best = c;
-    }
-    return best;
-  };
-  for (int round = 0; round < 6; ++round) {
-    std::vector<std::array<double, 4>> acc(static_cast<std::size_t>(count), {0, 0, 0, 0});
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      label[i] = nearest(points[i]);
-      auto& a = acc[std::size_t(label[i])];
-      for (int k = 0; k < 3; ++k) a[std::size_t(k)] += points[i][std::size_t(k)];
-      a[3] += 1;
-    }
-    for (int c = 0; c < count; ++c)
-      if (acc[std::size_t(c)][3] > 0)
-        for (int k = 0; k < 3; ++k) centre[std::size_t(c)][std::size_t(k)] = acc[std::size_t(c)][std::size_t(k)] / acc[std::size_t(c)][3];
-  }
-  // Round the entries; an entry that came out empty or equal to another
-  // takes over the worst-served pixel of a shared entry.
-  palette.assign(static_cast<std::size_t>(count), Rgb{});
-  auto as_rgb = [](const std::array<double, 3>& c) {
-    return Rgb{std::uint8_t(std::lround(c[0])), std::uint8_t(std::lround(c[1])), std::uint8_t(std::lround(c[2]))};
-  };
-  for (int c = 0; c < count; ++c) palette[std::size_t(c)] = as_rgb(centre[std::size_t(c)]);
-  std::vector<int> users(static_cast<std::size_t>(count), 0);
-  for (int l : label) ++users[std::size_t(l)];
-  auto taken = [&](Rgb colour, int except) {
-    for (int c = 0; c < count; ++c)
-      if (c != except && users[std::size_t(c)] > 0 && palette[std::size_t(c)] == colour) return true;
-    return false;
-  };
-  for (int c = 0; c < count; ++c) {
-    if (users[std::size_t(c)] > 0 && !taken(palette[std::size_t(c)], c)) continue;
-    if (users[std::size_t(c)] > 0) {
-      // Duplicate colour: fold its pixels into the twin.
-      for (int c2 = 0; c2 < count; ++c2)
-        if (c2 != c && users[std::size_t(c2)] > 0 && palette[std::size_t(c2)] == palette[std::size_t(c)]) {
-          for (auto& l : label)
-            if (l == c) l = c2, ++users[std::size_t(c2)];
-          break;
-        }
-      users[std::size_t(c)] = 0;
-    }
-    double worst = -1;
-    std::size_t pick = points.size();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const int l = label[i];
-      if (users[std::size_t(l)] < 2) continue;
-      const Rgb own{std::uint8_t(points[i][0]), std::uint8_t(points[i][1]), std::uint8_t(points[i][2])};
-      if (taken(own, c)) continue;
-      const Rgb e = palette[std::size_t(l)];
-      const double d = std::pow(points[i][0] - e.r, 2) + std::pow(points[i][1] - e.g, 2) + std::pow(points[i][2] - e.b, 2);
-      if (d > worst) worst = d, pick = i;
-    }
-    if (pick == points.size()) throw std::runtime_error("walker: cannot fill every palette entry");
-    --users[std::size_t(label[pick])];
-    label[pick] = c;
-    users[std::size_t(c)] = 1;
-    palette[std::size_t(c)] = Rgb{std::uint8_t(points[pick][0]), std::uint8_t(points[pick][1]), std::uint8_t(points[pick][2])};
-  }
-  return label;
-}
-
 }  // namespace
 
 IndexedImage render(const Figure& figure, const View& view, const Frame& frame, int colours) {
@@ -497,33 +378,27 @@ IndexedImage render(const Figure& figure, const View& view, const Frame& frame, 
   const Mapping m = fit(scene, frame);
   const Shot shot = shoot(scene, frame, m, true);
 
-  std::vector<Colour> opaque;
+  // Channels stop short of 255 so no opaque pixel is the transparent white.
+  auto as_rgb = [](Colour c) {
+    auto ch = [](double v) { return std::uint8_t(std::lround(std::clamp(v, 0.0, 254.0))); };
+    return Rgb{ch(c.r), ch(c.g), ch(c.b)};
+  };
+  std::vector<Rgb> opaque;
   std::vector<std::size_t> where;
   for (std::size_t k = 0; k < shot.coverage.size(); ++k)
-    if (shot.coverage[k] >= kOpaque) opaque.push_back(shot.colour[k]), where.push_back(k);
-  std::vector<Rgb> palette;
-  const std::vector<int> label = quantize(opaque, colours, palette);
-
-  // Entries in order from dark to light read better in any palette view.
-  std::vector<int> order(static_cast<std::size_t>(colours));
-  for (int i = 0; i < colours; ++i) order[std::size_t(i)] = i;
-  auto luma = [&](int i) {
-    const Rgb c = palette[std::size_t(i)];
-    return 299 * c.r + 587 * c.g + 114 * c.b;
-  };
-  std::sort(order.begin(), order.end(), [&](int l, int r) { return luma(l) != luma(r) ? luma(l) < luma(r) : l < r; });
-  std::vector<int> rank(static_cast<std::size_t>(colours));
-  for (int i = 0; i < colours; ++i) rank[std::size_t(order[std::size_t(i)])] = i;
+    if (shot.coverage[k] >= kOpaque) opaque.push_back(as_rgb(shot.colour[k])), where.push_back(k);
+  // A strong pull towards big boxes gives the shirt and trousers smooth ramps.
+  const std::vector<Rgb> palette = cut_palette(tally(opaque), {}, colours, 0.5);
 
   const int clear = colours;
   IndexedImage image(frame.width, frame.height, 256, std::uint8_t(clear));
-  for (int i = 0; i < colours; ++i) image.palette()[std::size_t(rank[std::size_t(i)])] = palette[std::size_t(i)];
+  for (int i = 0; i < colours; ++i) image.palette()[std::size_t(i)] = palette[std::size_t(i)];
   for (int i = colours + 1; i < 256; ++i) image.palette()[std::size_t(i)] = Rgb{0, 0, 0};
   image.palette()[std::size_t(clear)] = Rgb{255, 255, 255};
   image.set_transparent(clear);
   for (std::size_t i = 0; i < where.size(); ++i)
     image.set(int(where[i] % std::size_t(frame.width)), int(where[i] / std::size_t(frame.width)),
-              std::uint8_t(rank[std::size_t(label[i])]));
+              std::uint8_t(nearest(opaque[i], palette)));
   return image;
 }
 

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "indexed_image.h"
+#include "vec3.h"
 
 namespace artgen::walker {
-
-struct Vec3 {
-  double x = 0, y = 0, z = 0;
-};
 
 // What a part is made of decides its colours and patterns.
 enum class Stuff { skin, lips, eye, hair, shirt, trousers, shoe };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/sdl/picture_codec.h"
+#include "platform/codec/picture_codec.h"
+#include "toolkit/render/argb.h"
 
 namespace {
 
@@ -27,14 +29,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 SurfacePtr scaled(const toolkit::Picture& from, int size) {
   SurfacePtr to{SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
   if (!to) return to;
-  const int factor = size / from.width;
-  for (int y = 0; y < size; ++y) {
-    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
-    for (int x = 0; x < size; ++x) {
-      const int index = from.at(x / factor, y / factor);
-      dst[x] = index == from.transparent ? 0 : 0xFF000000u | from.palette[std::size_t(index)];
-    }
-  }
+  const std::vector<std::uint32_t> argb = toolkit::render::to_argb(from, size / from.width);
+  for (int y = 0; y < size; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch, argb.data() + std::size_t(y) * size,
+                std::size_t(size) * 4);
   return to;
 }
 
@@ -48,7 +46,7 @@ int main(int argc, char** argv) {
   std::ifstream file(argv[1], std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   std::string error;
-  const auto images = toolkit::sdl::decode_icon_images(bytes, &error);
+  const auto images = platform::codec::decode_icon_images(bytes, &error);
   if (images.empty()) {
     std::fprintf(stderr, "iconpng: %s: %s\n", argv[1], error.c_str());
     return 1;
@@ -57,7 +55,8 @@ int main(int argc, char** argv) {
     const int size = std::atoi(argv[a]);
     const toolkit::Picture* best = nullptr;
     for (const auto& image : images)
-      if (image->width == image->height && size > 0 && size % image->width == 0 && (!best || image->width > best->width))
+      if (image->width == image->height && size > 0 && size % image->width == 0 &&
+          (!best || image->width > best->width))
         best = image.get();
     if (!best) {
       std::fprintf(stderr, "iconpng: no image of %s divides %s\n", argv[1], argv[a]);
@@ -70,7 +69,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     const std::string path = (folder / (std::string(argv[3]) + ".png")).string();
     if (!out || ec || IMG_SavePNG(out.get(), path.c_str()) != 0) {
-      std::fprintf(stderr, "iconpng: %s: cannot write%s%s\n", path.c_str(), ec ? ": " : "", ec ? ec.message().c_str() : "");
+      std::fprintf(stderr, "iconpng: %s: cannot write%s%s\n", path.c_str(), ec ? ": " : "",
+                   ec ? ec.message().c_str() : "");
       return 1;
     }
   }

@@ -89,12 +89,29 @@ void compose(const Screen& screen, const PixelView& target, int scale, const Pix
     const PixelRect r = to_pixels(w.bounds(), scale);
     if (r.intersect(c).empty()) continue;
     switch (w.kind()) {
-      case WidgetKind::image: draw_image(static_cast<const Image&>(w), target, c, r, scale); break;
-      case WidgetKind::shape: draw_shape(static_cast<const Shape&>(w), target, c, r, scale); break;
-      case WidgetKind::label: draw_label(static_cast<const Label&>(w), target, c, r, scale, text); break;
-      case WidgetKind::button: draw_push_button(static_cast<const CommandButton&>(w), target, c, r, scale, text); break;
+      case WidgetKind::image:
+        draw_image(static_cast<const Image&>(w), target, c, r, scale);
+        break;
+      case WidgetKind::shape:
+        draw_shape(static_cast<const Shape&>(w), target, c, r, scale);
+        break;
+      case WidgetKind::label:
+        draw_label(static_cast<const Label&>(w), target, c, r, scale, text);
+        break;
+      case WidgetKind::button:
+        draw_push_button(static_cast<const CommandButton&>(w), target, c, r, scale, text);
+        break;
     }
   }
+}
+
+std::vector<PixelRect> damaged_pixels(const Screen::Damage& damage, int scale, const PixelRect& window) {
+  std::vector<PixelRect> out;
+  if (window.empty()) return out;
+  if (damage.everywhere) return {window};
+  for (const Rect& r : damage.rects)
+    if (PixelRect p = to_pixels(r, scale).intersect(window); !p.empty()) out.push_back(p);
+  return out;
 }
 
 }  // namespace toolkit::render

@@ -46,4 +46,8 @@ class TextEngine {
 // from its top-left corner; outside its widgets it shows its background.
 void compose(const Screen& screen, const PixelView& target, int scale, const PixelRect& clip, TextEngine& text);
 
+// The window pixels a screen's damage covers, clipped to the window: what to
+// draw anew and present. Empty when nothing changed.
+std::vector<PixelRect> damaged_pixels(const Screen::Damage& damage, int scale, const PixelRect& window);
+
 }  // namespace toolkit::render

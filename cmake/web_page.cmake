@@ -1,0 +1,37 @@
+# Puts the page together beside the wasm: web/ of the sources, the favicon
+# from the window icon, and the licences of the game, its fonts and each
+# library built in, with a page listing them.
+#   cmake -DSOURCE=... -DOUT=... -DICON=... -DLIBRARIES=... -P web_page.cmake
+file(GLOB page_files ${SOURCE}/web/*)
+file(COPY ${page_files} DESTINATION ${OUT})
+file(COPY_FILE ${ICON} ${OUT}/favicon.ico ONLY_IF_DIFFERENT)
+
+set(licenses ${OUT}/licenses)
+file(REMOVE_RECURSE ${licenses})
+file(MAKE_DIRECTORY ${licenses}/odnushka ${licenses}/fonts)
+file(COPY_FILE ${SOURCE}/LICENSE ${licenses}/odnushka/LICENSE)
+file(GLOB font_licenses ${SOURCE}/assets/fonts/*.LICENSE ${SOURCE}/assets/fonts/*.txt)
+file(COPY ${font_licenses} DESTINATION ${licenses}/fonts)
+if(LIBRARIES)
+  file(GLOB libraries LIST_DIRECTORIES true ${LIBRARIES}/*)
+  file(COPY ${libraries} DESTINATION ${licenses})
+endif()
+
+file(GLOB_RECURSE texts RELATIVE ${OUT} ${licenses}/*)
+list(SORT texts)
+set(items "")
+foreach(t IN LISTS texts)
+  string(APPEND items "<li><a href=\"${t}\">${t}</a></li>\n")
+endforeach()
+file(WRITE ${OUT}/licenses.html "<!doctype html>
+<html lang=\"ru\">
+<head><meta charset=\"utf-8\"><title>Однушка: лицензии</title></head>
+<body>
+<h1>Лицензии</h1>
+<p>Игра, её шрифты и библиотеки, собранные в odnushka.wasm:</p>
+<ul>
+${items}</ul>
+<p><a href=\"index.html\">К игре</a></p>
+</body>
+</html>
+")

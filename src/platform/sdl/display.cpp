@@ -1,0 +1,141 @@
+#include "display.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#if defined(ODNUSHKA_HAVE_X11)
+#include <X11/Xlib.h>
+#endif
+
+namespace platform::sdl {
+
+namespace {
+
+#if defined(ODNUSHKA_HAVE_X11)
+// Xlib's own handler ends the process on any error. A request about a window
+// the server has just let go of (a dialog closed a moment ago) is harmless:
+// keep playing, and say once if anything else ever goes wrong.
+int keep_playing(::Display*, XErrorEvent* error) {
+  static bool told = false;
+  if (error->error_code != BadWindow && error->error_code != BadDrawable && error->error_code != BadMatch && !told) {
+    told = true;
+    std::fprintf(stderr, "odnushka: the X server refused a request (error %d, request %d); playing on\n",
+                 int(error->error_code), int(error->request_code));
+  }
+  return 0;
+}
+#endif
+// Client libraries that find no server print their own complaint (Wayland's
+// about XDG_RUNTIME_DIR, say); the game says in one line what failed.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__)
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__)
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      dup2(saved_, 2);
+      close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+}  // namespace
+
+int choose_scale(float dpi, int width, int height) {
+  int by_dpi = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
+  const int fits = std::min(width / 800, height / 600);
+  return std::max(1, std::min(by_dpi, fits));
+}
+
+Display::Display() {
+  // Before init: these are read when the video subsystem starts.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
+
+#if defined(ODNUSHKA_HAVE_X11)
+  // Before init: SDL keeps the handler it finds and puts it back when it
+  // quits, just before closing the second connection it wakes its own
+  // event loop through, where a last wake-up for a window already gone is
+  // refused.
+  XSetErrorHandler(keep_playing);
+#endif
+  int failed;
+  {
+    QuietStderr quiet;
+    failed = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (failed != 0) {
+    error_ = std::string("no display: ") + SDL_GetError();
+    return;
+  }
+  initialised_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) driver = "none";
+  if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
+    return;
+  }
+  SDL_StopTextInput();  // no text fields: spare the input method
+
+  if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
+    error_ = std::string("cannot read the display's size: ") + SDL_GetError();
+    return;
+  }
+  float diagonal = 0, horizontal = 0, vertical = 0;
+  if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0) {
+    scale_ = choose_scale(std::min(horizontal, vertical), bounds_.w, bounds_.h);
+    scale_known_ = true;
+  }
+}
+
+int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    // The screen's size in millimetres, through Xlib's macros: nothing to link.
+    ::Display* x = info.info.x11.display;
+    const int screen = DefaultScreen(x);
+    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
+    if (mm_w > 0 && mm_h > 0) {
+      const float dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
+      return choose_scale(dpi, bounds.w, bounds.h);
+    }
+  }
+#else
+  (void)window;
+  (void)bounds;
+#endif
+  return 1;
+}
+
+Display::~Display() {
+  if (initialised_) SDL_Quit();
+}
+
+}  // namespace platform::sdl

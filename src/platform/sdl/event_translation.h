@@ -1,0 +1,37 @@
+#pragma once
+// SDL's input events as toolkit events: window pixels become twips of the
+// screen (the pixel's centre), SDL keys the classic key codes.
+
+#include <SDL_events.h>
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "toolkit/event.h"
+
+namespace platform::sdl {
+
+// What the translation needs to know of the window an event came through.
+struct WindowFacts {
+  toolkit::ScreenId screen = 0;
+  bool shown = false;          // on the display, so the pointer can reach it
+  bool follows_moves = false;  // a dialog placed where the game wants it: later moves are the player's
+};
+
+struct TranslationContext {
+  int scale = 1;
+  SDL_Rect display{0, 0, 800, 600};  // where the display's top-left lies in SDL's coordinates
+  // Null for a window that is not ours.
+  std::function<const WindowFacts*(Uint32 window_id)> window;
+};
+
+// None for anything the game has no event for (other buttons, wheel, and the
+// window events the platform answers itself).
+std::optional<toolkit::Event> translate(const SDL_Event& event, const TranslationContext& context, std::int64_t time);
+
+// The 64-bit time of an SDL event, on SDL's clock.
+std::int64_t event_time(const SDL_Event& event);
+
+}  // namespace platform::sdl

@@ -1,0 +1,3 @@
+#pragma once
+// The toolkit reaching up into the game.
+#include "game/setup.h"

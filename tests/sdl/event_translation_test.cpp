@@ -1,0 +1,111 @@
+// SDL's events as the game hears them: which window, which screen, where in
+// twips, and what is dropped.
+
+#include "platform/sdl/event_translation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "toolkit/keys.h"
+
+namespace {
+
+using platform::sdl::translate;
+using platform::sdl::TranslationContext;
+using platform::sdl::WindowFacts;
+using Kind = toolkit::Event::Kind;
+
+// Window 7 is the shown room (screen 1), window 8 a hidden fridge (screen 2),
+// window 9 an error box placed where the game wants it (screen 3).
+struct Desk {
+  WindowFacts room{.screen = 1, .shown = true};
+  WindowFacts fridge{.screen = 2, .shown = false};
+  WindowFacts box{.screen = 3, .shown = true, .follows_moves = true};
+  TranslationContext context(int scale) {
+    return {.scale = scale, .display = {0, 0, 1024, 768}, .window = [this](Uint32 id) -> const WindowFacts* {
+              return id == 7 ? &room : id == 8 ? &fridge : id == 9 ? &box : nullptr;
+            }};
+  }
+};
+
+SDL_Event mouse(Uint32 type, Uint32 window, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.windowID = window, e.motion.x = x, e.motion.y = y;
+  } else {
+    e.button.windowID = window, e.button.x = x, e.button.y = y, e.button.button = button, e.button.clicks = clicks;
+  }
+  return e;
+}
+
+SDL_Event key(Uint32 type, Uint32 window, SDL_Keycode sym, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = window;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event window_event(Uint32 window, Uint8 what, int data1 = 0, int data2 = 0) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = window, e.window.event = what, e.window.data1 = data1, e.window.data2 = data2;
+  return e;
+}
+
+TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
+  Desk desk;
+  const struct {
+    const char* what;
+    SDL_Event in;
+    int scale;
+    std::optional<toolkit::Event> out;
+  } cases[] = {
+      {"move at a pixel's centre", mouse(SDL_MOUSEMOTION, 7, 10, 20), 1,
+       toolkit::Event{.kind = Kind::pointer_move, .time = 5, .screen = 1, .x = 157.5, .y = 307.5}},
+      {"move at scale 2: half the twips a pixel", mouse(SDL_MOUSEMOTION, 7, 10, 20), 2,
+       toolkit::Event{.kind = Kind::pointer_move, .time = 5, .screen = 1, .x = 78.75, .y = 153.75}},
+      {"press with its click count", mouse(SDL_MOUSEBUTTONDOWN, 9, 0, 0, SDL_BUTTON_LEFT, 2), 1,
+       toolkit::Event{.kind = Kind::pointer_down, .time = 5, .screen = 3, .x = 7.5, .y = 7.5, .clicks = 2}},
+      {"a press never counts less than one", mouse(SDL_MOUSEBUTTONDOWN, 9, 0, 0, SDL_BUTTON_LEFT, 0), 1,
+       toolkit::Event{.kind = Kind::pointer_down, .time = 5, .screen = 3, .x = 7.5, .y = 7.5, .clicks = 1}},
+      {"release", mouse(SDL_MOUSEBUTTONUP, 7, 1, 1), 1,
+       toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 1, .x = 22.5, .y = 22.5}},
+      {"the right button is not the game's", mouse(SDL_MOUSEBUTTONDOWN, 7, 1, 1, SDL_BUTTON_RIGHT), 1, std::nullopt},
+      {"the pointer never reaches a hidden window", mouse(SDL_MOUSEMOTION, 8, 1, 1), 1, std::nullopt},
+      {"nor a window that is not ours", mouse(SDL_MOUSEBUTTONDOWN, 42, 1, 1), 1, std::nullopt},
+      {"Enter", key(SDL_KEYDOWN, 7, SDLK_RETURN), 1,
+       toolkit::Event{.kind = Kind::key_down, .time = 5, .screen = 1, .key = toolkit::keys::enter}},
+      {"a repeated arrow", key(SDL_KEYDOWN, 7, SDLK_LEFT, true), 1,
+       toolkit::Event{.kind = Kind::key_down, .time = 5, .screen = 1, .key = toolkit::keys::left, .repeat = true}},
+      {"keys through a hidden window of ours still count", key(SDL_KEYUP, 8, SDLK_DOWN), 1,
+       toolkit::Event{.kind = Kind::key_up, .time = 5, .screen = 2, .key = toolkit::keys::down}},
+      {"keys of another program's window do not", key(SDL_KEYDOWN, 42, SDLK_RETURN), 1, std::nullopt},
+      {"the close button", window_event(9, SDL_WINDOWEVENT_CLOSE), 1,
+       toolkit::Event{.kind = Kind::close_request, .time = 5, .screen = 3}},
+      {"a placed dialog moved by the player", window_event(9, SDL_WINDOWEVENT_MOVED, 200, 100), 2,
+       toolkit::Event{.kind = Kind::moved, .time = 5, .screen = 3, .x = 1500, .y = 750}},
+      {"a full screen moved by a window manager stays where the game has it",
+       window_event(7, SDL_WINDOWEVENT_MOVED, 200, 100), 1, std::nullopt},
+      {"exposure is the platform's own business", window_event(7, SDL_WINDOWEVENT_EXPOSED), 1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<toolkit::Event> got = translate(c.in, desk.context(c.scale), 5);
+    ASSERT_EQ(got.has_value(), c.out.has_value());
+    if (got) {
+      EXPECT_EQ(*got, *c.out);
+    }
+  }
+}
+
+TEST(EventTranslation, TheBoxUnplacedYetIgnoresTheMovesOfItsFirstMapping) {
+  Desk desk;
+  desk.box.follows_moves = false;
+  EXPECT_FALSE(translate(window_event(9, SDL_WINDOWEVENT_MOVED, 3, 4), desk.context(1), 0));
+}
+
+}  // namespace
