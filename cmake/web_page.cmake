@@ -25,7 +25,7 @@ foreach(t IN LISTS texts)
 endforeach()
 file(WRITE ${OUT}/licenses.html "<!doctype html>
 <html lang=\"ru\">
-<head><meta charset=\"utf-8\"><title>Однушка: лицензии</title></head>
+<head><meta charset=\"utf-8\"><title>Однушка: лицензии</title><link rel=\"icon\" href=\"favicon.ico\"></head>
 <body>
 <h1>Лицензии</h1>
 <p>Игра, её шрифты и библиотеки, собранные в odnushka.wasm:</p>
