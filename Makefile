@@ -40,7 +40,7 @@ package: all
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
 
 # --- the browser ------------------------------------------------------------
 WEB_BUILD ?= build-web
@@ -58,3 +58,37 @@ web-test: web configure
 	cd tests/browser && npm ci --no-audit --no-fund --silent
 	node tests/browser/tour.mjs $(WEB_BUILD)/web $(BUILD)/tests/replay/session_frames
 	WEB_DIR=$(abspath $(WEB_BUILD))/web node --test tests/browser/page.test.mjs
+
+# --- Windows: odnushka.exe cross-built with mingw-w64, tested under Wine ------
+# make windows       build-windows/odnushka-VERSION-win64.zip, from scratch:
+#                    the mingw-w64 libraries (scripts/windows-deps, cached
+#                    outside the clone), the picture generator for this
+#                    machine, the cross build, the zip
+# make windows-test  the cross build's tests under Wine (tests/windows), the
+#                    e2e tour compared with the Linux build's frames
+WINDOWS_BUILD ?= build-windows
+windows_dir := $(abspath $(WINDOWS_BUILD))
+windows: DEPS = windows
+# The tour's frames are compared with the Linux test build's.
+windows-test: DEPS = test windows
+windows-test: TESTS = ON
+
+.PHONY: windows windows-configure windows-test
+
+windows-configure: deps
+	@prefix=$$(scripts/windows-deps) && \
+	cmake -S . -B $(windows_dir)/host -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DODNUSHKA_BENCHMARKS=OFF >/dev/null && \
+	cmake --build $(windows_dir)/host --target artgen -j$(JOBS) >/dev/null && \
+	if ! grep -qs "^ODNUSHKA_WINDOWS_PREFIX:[A-Z]*=$$prefix$$" $(windows_dir)/CMakeCache.txt; then \
+	  rm -f $(windows_dir)/CMakeCache.txt; fi && \
+	cmake -S . -B $(windows_dir) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DODNUSHKA_WINDOWS_PREFIX=$$prefix \
+	  -DODNUSHKA_HOST_ARTGEN=$(windows_dir)/host/tools/artgen/artgen -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DODNUSHKA_BENCHMARKS=OFF -DODNUSHKA_LINUX_GAME=$(abspath $(BUILD))/odnushka $(WINDOWS_CMAKE_FLAGS) >/dev/null
+
+windows: windows-configure
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target odnushka windows_zip
+	@ls -l $(WINDOWS_BUILD)/odnushka-*-win64.zip
+
+windows-test: all windows-configure
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+	tests/windows/wine-env.sh $(WINDOWS_BUILD) ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j$(JOBS)

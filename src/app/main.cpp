@@ -1,6 +1,7 @@
 // Odnushka: the room, the fridge and the computer on the player's desktop.
 
-#include <cstdio>
+#include <SDL_main.h>  // on Windows SDL2 starts the program: main is SDL_main there
+
 #include <exception>
 
 #include "app/embedded_pictures.h"
@@ -8,13 +9,14 @@
 #include "game/setup.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/event_loop.h"
+#include "platform/sdl/failure_report.h"
 #include "platform/sdl/text_engine.h"
 
-int main() {
+int main(int, char*[]) {
   try {
     platform::sdl::Display display;
     if (!display.ok()) {
-      std::fprintf(stderr, "odnushka: %s\n", display.error().c_str());
+      platform::sdl::report_failure(display.error());
       return 1;
     }
     platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
@@ -23,7 +25,7 @@ int main() {
     odnushka::start(app);
     return platform::sdl::run_event_loop(app, display, text);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "odnushka: %s\n", e.what());
+    platform::sdl::report_failure(e.what());
     return 1;
   }
 }

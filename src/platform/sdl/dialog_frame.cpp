@@ -5,6 +5,8 @@
 #if defined(ODNUSHKA_HAVE_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#elif defined(_WIN32)
+#include "win32_window_styles.h"
 #endif
 
 namespace platform::sdl {
@@ -24,6 +26,8 @@ void ask_for_close_button_only(SDL_Window* window) {
   const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
   XChangeProperty(display, info.info.x11.window, motif, motif, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(hints), 5);
+#elif defined(_WIN32)
+  win32::remove_minimize_and_maximize(window);
 #else
   (void)window;
 #endif

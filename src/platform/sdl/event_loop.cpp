@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "display.h"
 #include "event_translation.h"
+#include "failure_report.h"
 #include "window_mirror.h"
 
 namespace platform::sdl {
@@ -70,7 +70,7 @@ int run_event_loop(toolkit::Application& app, const Display& display, toolkit::r
   }
   app.observe(nullptr);
   if (!mirror.error().empty()) {
-    std::fprintf(stderr, "odnushka: %s\n", mirror.error().c_str());
+    report_failure(mirror.error());
     return 1;
   }
   return 0;

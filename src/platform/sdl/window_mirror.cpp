@@ -8,6 +8,9 @@
 #include "display.h"
 #include "toolkit/render/argb.h"
 #include "window_decisions.h"
+#ifdef _WIN32
+#include "win32_window_styles.h"
+#endif
 
 namespace platform::sdl {
 
@@ -98,6 +101,9 @@ void WindowMirror::created(const toolkit::Screen& s) {
   }
   w->id = SDL_GetWindowID(w->sdl);
   if (dialog) ask_for_close_button_only(w->sdl);
+#ifdef _WIN32
+  if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
+#endif
   if (!scale_known_) {
     scale_ = scale_from_window(w->sdl, bounds_);
     translation_.scale = scale_;
