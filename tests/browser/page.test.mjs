@@ -34,14 +34,17 @@ before(async () => {
 });
 
 after(async () => {
-  for (const page of pages) {
-    const leaving = page.requests.filter((url) => !url.startsWith(pageUrl) && !/^(data|blob):/.test(url));
-    assert.deepEqual(leaving, [], 'every request stays in the page folder');
-    assert.deepEqual(page.errors, [], 'no script error on the page');
+  try {
+    for (const page of pages) {
+      const leaving = page.requests.filter((url) => !url.startsWith(pageUrl) && !/^(data|blob):/.test(url));
+      assert.deepEqual(leaving, [], 'every request stays in the page folder');
+      assert.deepEqual(page.errors, [], 'no script error on the page');
+    }
+  } finally {
+    await browser?.close();
+    server?.close();
+    if (served) rmSync(served, { recursive: true, force: true });
   }
-  await browser?.close();
-  server?.close();
-  if (served) rmSync(served, { recursive: true, force: true });
 });
 
 async function open({ width = 1024, height = 768, dpr = 1 } = {}) {
