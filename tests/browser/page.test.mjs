@@ -208,9 +208,13 @@ describe('what the page links to', () => {
     for (const name of ['odnushka', 'fonts', 'SDL2', 'freetype', 'harfbuzz', 'SDL2_ttf', 'SDL2_image', 'emscripten']) {
       assert.ok(folders.has(name), `licences of ${name}`);
     }
-    const statuses = await page.evaluate(async (links) => Promise.all(
-      links.map(async (href) => [href, (await fetch(href)).status])), links);
-    assert.deepEqual(statuses.filter(([, status]) => status !== 200), []);
+    // Served as text, so the browser shows a licence instead of downloading it.
+    const answers = await page.evaluate(async (links) => Promise.all(
+      links.map(async (href) => {
+        const reply = await fetch(href);
+        return [href, reply.status, reply.headers.get('content-type') || ''];
+      })), links);
+    assert.deepEqual(answers.filter(([, status, type]) => status !== 200 || !type.startsWith('text/plain')), []);
     await page.close();
   });
 });
