@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './static_server.mjs';
 
 const here = import.meta.dirname;
@@ -26,11 +27,7 @@ before(async () => {
   cpSync(join(here, 'page_stub.js'), join(served, 'web', 'odnushka.js'));
   ({ server } = await serve(served));
   pageUrl = `http://127.0.0.1:${server.address().port}/web/`;
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  // Chromium's sandbox refuses to start as root; anyone else keeps it.
-  if (process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+  browser = await launchChromium(puppeteer);
 });
 
 after(async () => {
