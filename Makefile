@@ -57,6 +57,8 @@ web-test: web configure
 	cmake --build $(BUILD) --target session_frames -j$(JOBS) >/dev/null
 	cd tests/browser && npm ci --no-audit --no-fund --silent
 	node tests/browser/tour.mjs $(WEB_BUILD)/web $(BUILD)/tests/replay/session_frames
+	node tests/browser/hidden_tab.mjs $(WEB_BUILD)/web
+	WEB_DIR=$(abspath $(WEB_BUILD))/web node --test tests/browser/page.test.mjs
 
 # --- Windows: odnushka.exe cross-built with mingw-w64, tested under Wine ------
 # make windows       build-windows/odnushka-VERSION-win64.zip, from scratch:

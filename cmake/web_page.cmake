@@ -17,6 +17,17 @@ if(LIBRARIES)
   file(COPY ${libraries} DESTINATION ${licenses})
 endif()
 
+# Every licence ends in .txt, so any static server sends it as text that the
+# browser shows, rather than as bytes it downloads (COPYING, copyright, LICENSE).
+file(GLOB_RECURSE files ${licenses}/*)
+foreach(f IN LISTS files)
+  if(f MATCHES "\\.txt$")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.[Tt][Xx][Tt]$" "" stem "${f}")
+  file(RENAME ${f} ${stem}.txt)
+endforeach()
+
 file(GLOB_RECURSE texts RELATIVE ${OUT} ${licenses}/*)
 list(SORT texts)
 set(items "")
@@ -25,7 +36,7 @@ foreach(t IN LISTS texts)
 endforeach()
 file(WRITE ${OUT}/licenses.html "<!doctype html>
 <html lang=\"ru\">
-<head><meta charset=\"utf-8\"><title>Однушка: лицензии</title></head>
+<head><meta charset=\"utf-8\"><title>Однушка: лицензии</title><link rel=\"icon\" href=\"favicon.ico\"></head>
 <body>
 <h1>Лицензии</h1>
 <p>Игра, её шрифты и библиотеки, собранные в odnushka.wasm:</p>

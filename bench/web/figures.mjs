@@ -14,6 +14,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/browser/package.json'));
 const puppeteer = require('puppeteer-core');
 const { serve } = await import(join(here, '../../tests/browser/static_server.mjs'));
+const { launchChromium } = await import(join(here, '../../tests/browser/chromium.mjs'));
 
 const webDir = process.argv[2];
 if (!webDir) {
@@ -42,10 +43,7 @@ function cpuSeconds(pid) {
 }
 
 async function withBrowser(work) {
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--window-size=800,600'],
-  });
+  const browser = await launchChromium(puppeteer, ['--window-size=800,600']);
   try { return await work(browser); } finally { await browser.close(); }
 }
 

@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './static_server.mjs';
 
 const [webDir, sessionFrames] = process.argv.slice(2);
@@ -32,11 +33,7 @@ const boxClose = [412 + 130, 140 + 90]; // where the close button went with the 
 const boxOk = [275, 252];
 
 const { server, origin } = await serve(webDir);
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--window-size=800,600'],
-});
+const browser = await launchChromium(puppeteer, ['--window-size=800,600']);
 const work = mkdtempSync(join(tmpdir(), 'odnushka-tour-'));
 let failed = false;
 try {

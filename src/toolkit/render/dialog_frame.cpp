@@ -5,14 +5,7 @@
 namespace toolkit::render {
 namespace {
 
-constexpr Rgb face = 0xC0C0C0, light = 0xDFDFDF, highlight = 0xFFFFFF, shadow = 0x808080, dark_shadow = 0x000000;
-
-void bevel(const PixelView& target, const PixelRect& clip, const PixelRect& r, int t, Rgb top_left, Rgb bottom_right) {
-  fill(target, clip, {r.x0, r.y0, r.x1 - t, r.y0 + t}, top_left);
-  fill(target, clip, {r.x0, r.y0 + t, r.x0 + t, r.y1 - t}, top_left);
-  fill(target, clip, {r.x0, r.y1 - t, r.x1, r.y1}, bottom_right);
-  fill(target, clip, {r.x1 - t, r.y0, r.x1, r.y1 - t}, bottom_right);
-}
+using namespace classic;
 
 Rgb blend(Rgb a, Rgb b, int i, int n) {
   auto channel = [&](int shift) {

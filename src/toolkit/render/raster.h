@@ -36,4 +36,19 @@ inline void frame(const PixelView& target, const PixelRect& clip, const PixelRec
 
 inline PixelRect inset(const PixelRect& r, int by) { return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by}; }
 
+// The classic desktop's 3-D look: its greys, and a bevel `t` pixels wide,
+// light on the top and left edges, dark on the bottom and right ones.
+namespace classic {
+inline constexpr Rgb face = 0xC0C0C0, light = 0xDFDFDF, highlight = 0xFFFFFF, shadow = 0x808080,
+                     dark_shadow = 0x000000;
+}  // namespace classic
+
+inline void bevel(const PixelView& target, const PixelRect& clip, const PixelRect& r, int t, Rgb top_left,
+                  Rgb bottom_right) {
+  fill(target, clip, {r.x0, r.y0, r.x1 - t, r.y0 + t}, top_left);
+  fill(target, clip, {r.x0, r.y0 + t, r.x0 + t, r.y1 - t}, top_left);
+  fill(target, clip, {r.x0, r.y1 - t, r.x1, r.y1}, bottom_right);
+  fill(target, clip, {r.x1 - t, r.y0, r.x1, r.y1 - t}, bottom_right);
+}
+
 }  // namespace toolkit::render
