@@ -48,6 +48,19 @@ TEST(WindowDecisions, TheBoxBelongsToTheScreenSoThatMinimizingItTakesNoScreenAlo
   for (const auto& c : cases) EXPECT_EQ(dialog_tie(c.manager), c.tie) << c.manager;
 }
 
+TEST(WindowDecisions, AFullScreenAsksForTheStateWhenTheManagerTakesIt) {
+  const struct {
+    const char* manager;
+    FullScreenAsk ask;
+  } cases[] = {
+      {"i3", FullScreenAsk::before_map},        // one full screen at a time: map it so, or it stays behind
+      {"awesome", FullScreenAsk::once_mapped},  // in advance: below its title bar
+      {"Openbox", FullScreenAsk::once_mapped},
+      {"", FullScreenAsk::once_mapped},
+  };
+  for (const auto& c : cases) EXPECT_EQ(full_screen_ask(c.manager), c.ask) << c.manager;
+}
+
 TEST(WindowDecisions, RaisesOnlyWhatCameForwardBackFirst) {
   const struct {
     const char* what;

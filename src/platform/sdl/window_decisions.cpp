@@ -10,6 +10,10 @@ DialogTie dialog_tie(std::string_view window_manager) {
   return window_manager == "Openbox" ? DialogTie::group : DialogTie::transient;
 }
 
+FullScreenAsk full_screen_ask(std::string_view window_manager) {
+  return window_manager == "i3" ? FullScreenAsk::before_map : FullScreenAsk::once_mapped;
+}
+
 bool redraw_after(SDL_WindowEventID event) {
   switch (event) {
     case SDL_WINDOWEVENT_SHOWN:

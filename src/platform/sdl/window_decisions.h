@@ -65,6 +65,17 @@ enum class DialogTie {
 // window; empty for none or one that speaks no EWMH).
 DialogTie dialog_tie(std::string_view window_manager);
 
+// When a full screen shown after the first asks for the manager's full-screen
+// state (the first asks once the manager moved it off the corner).
+enum class FullScreenAsk {
+  once_mapped,  // as the first did (awesome puts one that asks in advance
+                // below its title bar, 21 px down)
+  before_map,   // i3, with one full screen at a time, shows a screen mapped
+                // without it behind the one it has
+};
+
+FullScreenAsk full_screen_ask(std::string_view window_manager);
+
 // A window as the platform last stacked it, front first.
 struct StackedWindow {
   toolkit::ScreenId screen = 0;

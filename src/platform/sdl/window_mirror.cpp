@@ -136,14 +136,14 @@ void WindowMirror::created(const toolkit::Screen& s) {
 void WindowMirror::shown(toolkit::ScreenId screen) {
   Window* w = window_of(screen);
   if (!w) return;
+  const bool cover = full_screen_state_ && w->style == toolkit::WindowStyle::full_screen;
+  const FullScreenAsk ask = full_screen_ask(window_manager_name(w->sdl));
+  if (cover && ask == FullScreenAsk::before_map) ask_for_full_screen(w->sdl), w->asked_full_screen = true;
   // Tied before it maps: a manager that shows only what belongs to the full
   // screen over it (i3) never maps it otherwise, and SDL waits for the map.
   tie_dialogs_to_front();
   SDL_ShowWindow(w->sdl);
-  // Asked once mapped, as for the first screen: awesome maps a window that
-  // asks in advance full screen but below its title bar.
-  if (full_screen_state_ && w->style == toolkit::WindowStyle::full_screen)
-    ask_for_full_screen(w->sdl), w->asked_full_screen = true;
+  if (cover && ask == FullScreenAsk::once_mapped) ask_for_full_screen(w->sdl), w->asked_full_screen = true;
   w->facts.shown = true;
   place_dialog(*w);
   if (toolkit::Screen* s = app_.find(screen)) s->invalidate_all();
