@@ -163,9 +163,17 @@ class Desktop:
         return done.stdout
 
     def screenshot(self):
-        data = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True,
-                              timeout=20).stdout
-        return Screenshot.from_xwd(data)
+        # xwd gives up when a window it walks goes away under it (a window
+        # manager unmapping a frame as it iconifies one): take it again.
+        for attempt in range(3):
+            done = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True,
+                                  timeout=20)
+            if len(done.stdout) >= 100 or attempt == 2:
+                break
+            time.sleep(0.05)
+        if len(done.stdout) < 100:
+            raise DesktopError(f"xwd gave no screenshot: {done.stderr.decode(errors='replace').strip()}")
+        return Screenshot.from_xwd(done.stdout)
 
     def move(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), check=True)
