@@ -266,11 +266,13 @@ void WindowMirror::cover_the_display(Window& w, int x, int y) {
 
 // A screen the game shows is shown, whatever the window manager did to its
 // window (minimized it, with or without the window it is transient for).
-void WindowMirror::bring_back(Window& w) {
+void WindowMirror::bring_back(Window& w) const {
   w.put_away = false;
   const Uint32 flags = SDL_GetWindowFlags(w.sdl);
-  if (flags & SDL_WINDOW_MINIMIZED)
+  if (flags & SDL_WINDOW_MINIMIZED) {
     SDL_RestoreWindow(w.sdl);
+    if (full_screen_state_ && w.style == toolkit::WindowStyle::full_screen) take_full_screen_anew(w.sdl);
+  }
   else if (!(flags & SDL_WINDOW_SHOWN))
     SDL_ShowWindow(w.sdl);
 }

@@ -60,7 +60,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   bool place_inner_area(Window& w, int x, int y);
   void move_past_the_frame(Window& w, SDL_Point want, int x, int y);
   void cover_the_display(Window& w, int x, int y);
-  static void bring_back(Window& w);
+  void bring_back(Window& w) const;
   toolkit::ScreenId front_full_screen(const std::vector<toolkit::ScreenId>& front_to_back) const;
   void tie_dialogs_to_front();
   void give_focus(toolkit::ScreenId screen);

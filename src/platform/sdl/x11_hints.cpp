@@ -91,28 +91,48 @@ void give_title_to_older_managers(SDL_Window* window, const char* utf8_title) {
 #endif
 }
 
+#if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+void send_full_screen_state(const X11Window& x, long action) {  // 0 remove, 1 add
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x.window;
+  e.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = action;
+  e.xclient.data.l[1] = long(XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False));
+  e.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(x.display, DefaultRootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(x.display);
+}
+
+}  // namespace
+#endif
+
 void ask_for_full_screen(SDL_Window* window) {
 #if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   const X11Window x = x11_of(window);
   if (!x) return;
-  const Atom state = XInternAtom(x.display, "_NET_WM_STATE", False);
-  const Atom full_screen = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
   XWindowAttributes attributes;
   if (XGetWindowAttributes(x.display, x.window, &attributes) && attributes.map_state == IsUnmapped) {
-    XChangeProperty(x.display, x.window, state, XA_ATOM, 32, PropModeAppend,
+    const Atom full_screen = XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
                     reinterpret_cast<const unsigned char*>(&full_screen), 1);
     return;
   }
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = x.window;
-  e.xclient.message_type = state;
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 1;  // add
-  e.xclient.data.l[1] = long(full_screen);
-  e.xclient.data.l[3] = 1;  // from an application
-  XSendEvent(x.display, DefaultRootWindow(x.display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XFlush(x.display);
+  send_full_screen_state(x, 1);
+#else
+  (void)window;
+#endif
+}
+
+void take_full_screen_anew(SDL_Window* window) {
+#if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  const X11Window x = x11_of(window);
+  if (!x) return;
+  send_full_screen_state(x, 0);
+  send_full_screen_state(x, 1);
 #else
   (void)window;
 #endif

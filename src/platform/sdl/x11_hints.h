@@ -19,6 +19,12 @@ void give_title_to_older_managers(SDL_Window* window, const char* utf8_title);
 // message once mapped, in the window's state before it is mapped.
 void ask_for_full_screen(SDL_Window* window);
 
+// Drops the full-screen state and takes it again, for a mapped window back
+// from minimized: a manager may restore it and give it the focus without
+// restacking it over the full screen that had the focus meanwhile (awesome
+// lifts only the focused full screen, and only as a state changes).
+void take_full_screen_anew(SDL_Window* window);
+
 // Whether the window manager lists the atom (a state, an action) in
 // _NET_SUPPORTED; false off X11.
 bool manager_supports(SDL_Window* window, const char* atom_name);
