@@ -33,10 +33,6 @@ BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open
 # ours still open, skipped by name with the reason so that everything else
 # about that manager keeps running; each one taken off is a fault fixed.
 OPEN_FAULTS = {
-    ("xfwm4", "test_minimized_computer_shows_again_from_the_desk"):
-        "with every core busy the computer is now and then not shown again",
-    ("xfwm4", "test_a_window_opened_right_after_the_games_focus_change_keeps_the_focus"):
-        "with every core busy the other window now and then never gets the focus",
 }
 
 

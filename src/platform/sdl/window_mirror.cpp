@@ -317,7 +317,7 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
     raise_window(w->sdl, true);
   }
   // Without a window manager raising gives no focus; ask for it outright.
-  SDL_SetWindowInputFocus(w->sdl);
+  give_keys(w->sdl);
   focus_moved_at_ = SDL_GetTicks64();
 }
 
@@ -345,7 +345,7 @@ std::optional<toolkit::Event> WindowMirror::focus_lost(Uint32 window_id, std::in
   if (!w) return std::nullopt;
   if (answer_focus_lost(w->facts.shown, w->screen == keys_to_, since_focus_moved(), focus_holder(w->sdl)) ==
       FocusAnswer::take_back)
-    SDL_SetWindowInputFocus(w->sdl);
+    give_keys(w->sdl);
   return toolkit::Event{.kind = toolkit::Event::Kind::focus_lost, .time = time, .screen = w->screen};
 }
 

@@ -210,6 +210,19 @@ std::string window_manager_name(SDL_Window* window) {
   return name;
 }
 
+void give_keys(SDL_Window* window) {
+#if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  const X11Window x = x11_of(window);
+  XWindowAttributes attributes;
+  if (x && XGetWindowAttributes(x.display, x.window, &attributes) && attributes.map_state == IsViewable) {
+    XSetInputFocus(x.display, x.window, RevertToNone, server_time(x));
+    XFlush(x.display);
+    return;
+  }
+#endif
+  SDL_SetWindowInputFocus(window);
+}
+
 void raise_window(SDL_Window* window, bool activate) {
 #if defined(ODNUSHKA_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
   const X11Window x = x11_of(window);

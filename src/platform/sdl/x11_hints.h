@@ -44,6 +44,12 @@ std::string window_manager_name(SDL_Window* window);
 // Without activate, only raises: for a window that does not take the keys.
 void raise_window(SDL_Window* window, bool activate);
 
+// Gives the window the keyboard focus as of a real server time: SDL gives
+// it as of "now" when the server gets to it, which outdates any focus a
+// window manager hands out meanwhile by the time of its last event (xfwm4
+// focusing a program's window that has just opened: the server drops that).
+void give_keys(SDL_Window* window);
+
 // Whose window has the keyboard focus: another program's (a window with
 // WM_STATE that is not ours), ours, or nobody's (the root, none, or a window
 // manager's own focus window).
