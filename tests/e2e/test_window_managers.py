@@ -35,6 +35,8 @@ BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open
 OPEN_FAULTS = {
     ("awesome", "test_minimized_computer_shows_again_from_the_desk"):
         "the room stays in front of the computer that awesome restores",
+    ("fluxbox", "test_minimized_computer_shows_again_from_the_desk"):
+        "with every core busy the computer shown again from the desk now and then goes behind the room",
     ("xfwm4", "test_minimized_computer_shows_again_from_the_desk"):
         "with every core busy the computer is now and then not shown again",
     ("xfwm4", "test_a_window_opened_right_after_the_games_focus_change_keeps_the_focus"):
