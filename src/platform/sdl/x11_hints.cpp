@@ -82,7 +82,9 @@ void give_title_to_older_managers(SDL_Window* window, const char* utf8_title) {
   if (!x) return;
   char* list[] = {const_cast<char*>(utf8_title)};
   XTextProperty text;
-  if (Xutf8TextListToTextProperty(x.display, list, 1, XCompoundTextStyle, &text) < Success) return;
+  // The ICCCM's choice: plain STRING where Latin-1 holds the title (Form1,
+  // which tools look windows up by), compound text where it does not.
+  if (Xutf8TextListToTextProperty(x.display, list, 1, XStdICCTextStyle, &text) < Success) return;
   XSetWMName(x.display, x.window, &text);
   XFree(text.value);
 #else

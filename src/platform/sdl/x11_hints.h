@@ -10,8 +10,9 @@
 
 namespace platform::sdl {
 
-// WM_NAME as compound text: SDL writes UTF-8 there too, which managers that
-// read only WM_NAME (twm) show as Latin-1. _NET_WM_NAME keeps the UTF-8.
+// WM_NAME as the ICCCM has it (STRING, or compound text for Cyrillic): SDL
+// writes UTF-8 there too, which managers that read only WM_NAME (twm) show
+// as Latin-1. _NET_WM_NAME keeps the UTF-8.
 void give_title_to_older_managers(SDL_Window* window, const char* utf8_title);
 
 // Asks an EWMH manager for the full-screen state, for a borderless window
