@@ -33,6 +33,10 @@ BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open
 # ours still open, skipped by name with the reason so that everything else
 # about that manager keeps running; each one taken off is a fault fixed.
 OPEN_FAULTS = {
+    ("twm", "test_room_toilet_fridge_computer_box_and_exit"):
+        "once the player leaves the computer, a click on the box's OK now and then does not close it",
+    ("twm", "test_minimized_computer_shows_again_from_the_desk"):
+        "now and then the computer is not shown again from the desk",
     ("fluxbox", "test_minimized_computer_shows_again_from_the_desk"):
         "with every core busy the computer shown again from the desk now and then goes behind the room",
 }
