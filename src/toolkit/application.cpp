@@ -97,8 +97,6 @@ void Application::destroy(const std::string& name) {
   if (!s.screen) return;
   hide(name);
   s.screen->stop_timers();
-  const ScreenId id = s.screen->id();
-  std::erase_if(pointer_, [id](const auto& p) { return p.first == id; });
   graveyard_.push_back(std::move(s.screen));
   windows_changed_ = true;
   changed();
@@ -124,16 +122,6 @@ void Application::dispatch(const Event& event) {
   if (!graveyard_.empty()) graveyard_.clear();
 }
 
-void Application::pointer_at(Screen& screen, double x, double y) {
-  const auto at = std::make_pair(x, y);
-  auto known = std::find_if(pointer_.begin(), pointer_.end(), [&](const auto& p) { return p.first == screen.id(); });
-  if (known == pointer_.end())
-    pointer_.emplace_back(screen.id(), at);
-  else
-    known->second = at;
-  screen.mouse_move(x, y);
-}
-
 void Application::route(const Event& e) {
   using Kind = Event::Kind;
   if (e.kind == Kind::key_down || e.kind == Kind::key_up) {
@@ -149,13 +137,13 @@ void Application::route(const Event& e) {
   if (!s) return;
   switch (e.kind) {
     case Kind::pointer_move:
-      if (s->visible()) pointer_at(*s, e.x, e.y);
+      if (s->visible()) s->mouse_move(e.x, e.y);
       break;
     case Kind::pointer_down: {
       if (!s->visible()) break;
       activate(*s);  // a click brings its window forward, as a window manager does
-      auto known = std::find_if(pointer_.begin(), pointer_.end(), [&](const auto& p) { return p.first == s->id(); });
-      if (known == pointer_.end() || known->second != std::make_pair(e.x, e.y)) pointer_at(*s, e.x, e.y);
+      // A press where the screen did not hear the pointer last is first a move there.
+      if (s->pointer() != std::make_pair(e.x, e.y)) s->mouse_move(e.x, e.y);
       if (!ended_ && s->visible()) s->mouse_down(e.x, e.y, std::max(1, e.clicks));
       break;
     }

@@ -83,7 +83,6 @@ class Application {
   // front (of the other full screens if it is one) and takes the keys.
   void activate(Screen& screen);
   void pass_keys_on();
-  void pointer_at(Screen& screen, double x, double y);
   void route(const Event& event);
   // After each event, or at once for a change made outside any (start-up).
   void changed();
@@ -100,9 +99,6 @@ class Application {
   std::vector<std::unique_ptr<Screen>> graveyard_;
   bool ended_ = false;
   bool dispatching_ = false;
-
-  // Where each screen last heard the pointer: a press elsewhere is first a move.
-  std::vector<std::pair<ScreenId, std::pair<double, double>>> pointer_;
 
   WindowObserver* observer_ = nullptr;
   Published published_;

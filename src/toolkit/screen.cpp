@@ -70,6 +70,7 @@ Widget* Screen::widget_at(double x, double y) const {
 }
 
 void Screen::mouse_move(double x, double y) {
+  pointer_ = std::make_pair(x, y);
   Widget* target = widget_at(x, y);
   if (auto* button = dynamic_cast<CommandButton*>(pressed_on_)) button->set_pressed(target == button);
   if (target) {

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "color.h"
@@ -76,6 +78,8 @@ class Screen {
   // Input, in twips of this screen. clicks counts quick presses: odd counts
   // are clicks, even counts double clicks.
   void mouse_move(double x, double y);
+  // Where this screen last heard the pointer, if it has.
+  const std::optional<std::pair<double, double>>& pointer() const { return pointer_; }
   void mouse_down(double x, double y, int clicks);
   void mouse_up(double x, double y);
   void key_down(int key, bool repeat);
@@ -115,6 +119,7 @@ class Screen {
   std::vector<std::unique_ptr<Widget>> widgets_;
   std::vector<std::unique_ptr<Timer>> timers_;
 
+  std::optional<std::pair<double, double>> pointer_;
   Widget* pressed_on_ = nullptr;  // where the pointer went down
   int pressed_clicks_ = 0;
   CommandButton* focus_ = nullptr;

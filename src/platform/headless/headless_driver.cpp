@@ -108,27 +108,22 @@ void HeadlessDriver::request_close(const std::string& screen) {
 // --- the virtual desktop ------------------------------------------------------
 
 void HeadlessDriver::created(const toolkit::Screen& screen) {
-  if (std::any_of(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == screen.id(); }))
+  if (std::find(windows_.begin(), windows_.end(), screen.id()) != windows_.end())
     throw std::logic_error("a window was created twice: " + screen.name());
-  windows_.push_back({screen.id()});
+  windows_.push_back(screen.id());
 }
 
-void HeadlessDriver::shown(toolkit::ScreenId screen) {
-  for (Window& w : windows_)
-    if (w.id == screen) w.shown = true;
-}
+// What is shown is what the stacking holds.
+void HeadlessDriver::shown(toolkit::ScreenId) {}
 
-void HeadlessDriver::hidden(toolkit::ScreenId screen) {
-  for (Window& w : windows_)
-    if (w.id == screen) w.shown = false;
-}
+void HeadlessDriver::hidden(toolkit::ScreenId) {}
 
 void HeadlessDriver::restacked(const std::vector<toolkit::ScreenId>& front_to_back) { stacking_ = front_to_back; }
 
 void HeadlessDriver::focused(toolkit::ScreenId screen) { focus_ = screen; }
 
 void HeadlessDriver::destroyed(toolkit::ScreenId screen) {
-  std::erase_if(windows_, [screen](const Window& w) { return w.id == screen; });
+  std::erase(windows_, screen);
   std::erase(stacking_, screen);
   if (focus_ == screen) focus_ = 0;
 }

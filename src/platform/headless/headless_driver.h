@@ -58,17 +58,13 @@ class HeadlessDriver final : public toolkit::WindowObserver {
   void destroyed(toolkit::ScreenId screen) override;
 
  private:
-  struct Window {
-    toolkit::ScreenId id;
-    bool shown = false;
-  };
   void send(toolkit::Event event);
   toolkit::ScreenId id_of(const std::string& screen) const;
   void click_at(toolkit::ScreenId screen, double x, double y, int clicks);
 
   toolkit::Application& app_;
   std::int64_t now_ = 0;
-  std::vector<Window> windows_;
+  std::vector<toolkit::ScreenId> windows_;  // every window made and not destroyed
   std::vector<toolkit::ScreenId> stacking_;
   toolkit::ScreenId focus_ = 0;
 };
