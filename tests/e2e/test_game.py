@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Game, twips_to_px  # noqa: E402
+from desktop import Desktop, Game, twips_to_px, wait_until  # noqa: E402
 
 BINARY = None
 
@@ -90,6 +90,10 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
     window_manager = "openbox"
 
     def test_window_manager_close_ends_the_game(self):
+        # The player closes the window they see and type into: the room, once
+        # the manager has given it the keys (with every core busy that may
+        # come a little after the first frame).
+        wait_until(lambda: self.desktop.focused_window_name() == "Form1", "the room to have the keys")
         self.desktop.key("alt+F4")
         self.assertEqual(self.game.wait_exit(), 0)
 
