@@ -203,6 +203,25 @@ class Desktop:
             fields[key] = value.strip()
         return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
+    def window_report(self):
+        """The focus, the stacking and each managed window with its map and
+        manager states: what a failed check saw beside the screenshot."""
+        lines = [f"focus: {self.focus_owner()}"]
+        stacking = self.window_property("root", "_NET_CLIENT_LIST_STACKING")
+        if stacking is not None:
+            lines.append(f"manager's stacking, bottom to top: {stacking}")
+        for i in reversed(self.run("xdotool", "search", "--name", ".").split()):
+            window = hex(int(i))
+            state = self.window_property(window, "WM_STATE")
+            if state is None and self._wm:
+                continue  # the manager's own windows and frames
+            name = self.run("xdotool", "getwindowname", i).strip()
+            mapped = next((line.split(":", 1)[1].strip() for line in self.run("xwininfo", "-id", window).splitlines()
+                           if "Map State" in line), "?")
+            net_state = self.window_property(window, "_NET_WM_STATE")
+            lines.append(" ".join(f"{window} {name!r}: {mapped}, WM_STATE {state}, _NET_WM_STATE {net_state}".split()))
+        return "\n".join(lines)
+
     def focused_window_name(self):
         return self.run("xdotool", "getwindowfocus", "getwindowname").strip()
 
@@ -261,8 +280,9 @@ class Game:
             path = os.path.join(folder, f"odnushka-e2e-{name}.png")
             self.screenshot().save_png(path)
             print(f"screenshot kept at {path}")
+            print(self.desktop.window_report())
         except Exception as e:  # the evidence is a help, not the verdict
-            print(f"no screenshot: {e}")
+            print(f"no screenshot or window report: {e}")
 
     def wait_exit(self, timeout=5.0):
         try:

@@ -29,26 +29,10 @@ ON_EXIT_CAPTION = (749, 572)
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
 
 
-# Where the game still fails a check under a manager. These are faults of
-# ours still open, skipped by name with the reason so that everything else
-# about that manager keeps running; each one taken off is a fault fixed.
-OPEN_FAULTS = {
-    ("twm", "test_room_toilet_fridge_computer_box_and_exit"):
-        "once the player leaves the computer, a click on the box's OK now and then does not close it",
-    ("twm", "test_minimized_computer_shows_again_from_the_desk"):
-        "now and then the computer is not shown again from the desk",
-    ("fluxbox", "test_minimized_computer_shows_again_from_the_desk"):
-        "with every core busy the computer shown again from the desk now and then goes behind the room",
-}
-
-
 class Session:
     """A desktop with the window manager under test and the game on it."""
 
     def setUp(self):
-        fault = OPEN_FAULTS.get((SETUP, self._testMethodName))
-        if fault:
-            self.skipTest(f"open fault under {SETUP}: {fault}")
         self.desktop = Desktop(SETUP)
         self.addCleanup(self.desktop.close)
         self.game = Game(self.desktop, BINARY)

@@ -77,13 +77,6 @@ Display::Display() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
 
-#if defined(ODNUSHKA_HAVE_X11)
-  // Before init: SDL keeps the handler it finds and puts it back when it
-  // quits, just before closing the second connection it wakes its own
-  // event loop through, where a last wake-up for a window already gone is
-  // refused.
-  XSetErrorHandler(keep_playing);
-#endif
   int failed;
   {
 #if defined(ODNUSHKA_HAVE_X11)
@@ -107,6 +100,11 @@ Display::Display() {
     return;
   }
   SDL_StopTextInput();  // no text fields: spare the input method
+  // The X server keeps the pointer with the window pressed until release.
+  // SDL's own capture grabs it for the window with the keys instead, which
+  // is another of ours when the player presses the error box while the room
+  // has them: the release then goes to the room and the click is lost.
+  if (std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 
   if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
     error_ = std::string("cannot read the display's size: ") + SDL_GetError();

@@ -369,10 +369,13 @@ std::optional<toolkit::Event> WindowMirror::minimized(Uint32 window_id, std::int
   Window* gone = window_of_sdl(window_id);
   if (!gone) return std::nullopt;
   gone->put_away = true;
-  // A manager minimizes the windows tied to this one with it, a moment
-  // later: hear of them before deciding who takes the keys, or raising them
-  // would bring everything back.
-  SDL_PumpEvents();
+  // A dialog tied to this screen as its transient goes with it: the manager
+  // minimizes it too, a moment later (often after this event is read), or
+  // leaves it behind the screen taking the keys. Raising it meanwhile would
+  // bring both back (xfwm4).
+  if (gone->style == toolkit::WindowStyle::full_screen)
+    for (auto& w : windows_)
+      if (w->style == toolkit::WindowStyle::dialog && !w->tie_by_group && w->tied_to == gone->sdl) w->put_away = true;
   focus_moved_at_ = 0;  // the manager handing the focus on now follows the player
   std::vector<StackedWindow> stack;
   for (toolkit::ScreenId id : stacked_)
