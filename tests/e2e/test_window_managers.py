@@ -123,6 +123,8 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
     def setUp(self):
         if SETUP == "none":
             self.skipTest("no window manager to minimize with")
+        if SETUP == "i3":
+            self.skipTest("i3 minimizes nothing")
         super().setUp()
 
     def minimize(self, window):
@@ -157,6 +159,8 @@ class AnotherProgramsWindow(Session, unittest.TestCase):
     def setUp(self):
         if SETUP in ("none", "twm"):
             self.skipTest("no window manager that focuses a new window")
+        if SETUP == "i3":
+            self.skipTest("i3 keeps a new window behind its full screen, unfocused")
         super().setUp()
 
     def open_another_program(self):

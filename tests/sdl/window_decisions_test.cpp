@@ -61,6 +61,19 @@ TEST(WindowDecisions, AFullScreenAsksForTheStateWhenTheManagerTakesIt) {
   for (const auto& c : cases) EXPECT_EQ(full_screen_ask(c.manager), c.ask) << c.manager;
 }
 
+TEST(WindowDecisions, TheBoxTakesTheKeysWithoutCostingTheScreenItsFullScreen) {
+  const struct {
+    const char* manager;
+    DialogFocus focus;
+  } cases[] = {
+      {"i3", DialogFocus::keys_only},  // an activated window outside the full screen ends it
+      {"Openbox", DialogFocus::activate},
+      {"Metacity", DialogFocus::activate},
+      {"", DialogFocus::activate},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dialog_focus(c.manager), c.focus) << c.manager;
+}
+
 TEST(WindowDecisions, RaisesOnlyWhatCameForwardBackFirst) {
   const struct {
     const char* what;

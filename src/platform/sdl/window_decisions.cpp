@@ -14,6 +14,10 @@ FullScreenAsk full_screen_ask(std::string_view window_manager) {
   return window_manager == "i3" ? FullScreenAsk::before_map : FullScreenAsk::once_mapped;
 }
 
+DialogFocus dialog_focus(std::string_view window_manager) {
+  return window_manager == "i3" ? DialogFocus::keys_only : DialogFocus::activate;
+}
+
 bool redraw_after(SDL_WindowEventID event) {
   switch (event) {
     case SDL_WINDOWEVENT_SHOWN:

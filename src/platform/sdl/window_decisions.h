@@ -76,6 +76,16 @@ enum class FullScreenAsk {
 
 FullScreenAsk full_screen_ask(std::string_view window_manager);
 
+// How a dialog coming forward gets the keys.
+enum class DialogFocus {
+  activate,   // asked of the manager, which raises and focuses it
+  keys_only,  // raised and given the keyboard focus directly: i3, asked to
+              // activate a window outside its full screen, lets go of the
+              // full screen, though the dialog is transient for it
+};
+
+DialogFocus dialog_focus(std::string_view window_manager);
+
 // A window as the platform last stacked it, front first.
 struct StackedWindow {
   toolkit::ScreenId screen = 0;

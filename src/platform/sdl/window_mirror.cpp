@@ -27,6 +27,7 @@ struct WindowMirror::Window {
   SDL_Point asked{INT_MIN, INT_MIN};  // the last place asked for past a frame of unknown size
   bool asked_full_screen = false;  // since it last came in front: a manager may refuse, and asking again loops
   bool tie_by_group = false;      // a dialog the player can minimize: tied so it goes alone
+  bool activate = true;           // coming forward with the keys, asks the manager to activate it
   bool put_away = false;          // minimized by the player; back when its screen comes in front
   SDL_Window* tied_to = nullptr;  // the full screen a dialog is kept above
   Presenter presenter;
@@ -111,7 +112,9 @@ void WindowMirror::created(const toolkit::Screen& s) {
   give_title_to_older_managers(w->sdl, s.title().c_str());
   if (dialog) {
     ask_for_close_button_only(w->sdl);
-    w->tie_by_group = dialog_tie(window_manager_name(w->sdl)) == DialogTie::group;
+    const std::string manager = window_manager_name(w->sdl);
+    w->tie_by_group = dialog_tie(manager) == DialogTie::group;
+    w->activate = dialog_focus(manager) == DialogFocus::activate;
   }
 #ifdef _WIN32
   if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
@@ -189,7 +192,7 @@ void WindowMirror::settled() {
   const toolkit::ScreenId front = front_full_screen(stacked_);
   for (toolkit::ScreenId id : to_raise_)
     if (Window* w = window_of(id); w && !(w->minimized() && id != front))
-      bring_back(*w), raise_window(w->sdl, id == keys_to_);
+      bring_back(*w), raise_window(w->sdl, id == keys_to_ && w->activate);
   if (!to_raise_.empty()) refocus_ = true;
   to_raise_.clear();
   if (error_.empty() && (keys_to_ != focused_ || refocus_)) give_focus(keys_to_);
@@ -314,7 +317,7 @@ void WindowMirror::give_focus(toolkit::ScreenId screen) {
   if (w->minimized()) {
     bring_back(*w);
     tie_dialogs_to_front();
-    raise_window(w->sdl, true);
+    raise_window(w->sdl, w->activate);
   }
   // Without a window manager raising gives no focus; ask for it outright.
   give_keys(w->sdl);
