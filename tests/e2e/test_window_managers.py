@@ -2,7 +2,7 @@
 the whole display, a walk to the toilet, the fridge and the computer, the
 error box above the room, and the exit caption ending the game cleanly. Then
 what a window manager lets a player do to the game's windows: minimize the
-box, minimize the computer, and play on.
+box, minimize the computer, close the box, and play on.
 
 Run: python3 test_window_managers.py PATH/TO/odnushka SETUP
 (SETUP: none or a name from window_managers.SETUPS)
@@ -146,6 +146,27 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
         self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) != (0, 127, 127), "the room in sight")
         self.keys("Return")
         self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer shown again")
+        self.open_the_box()
+        self.close_the_box_with_ok()
+        self.leave_the_computer()
+        self.exit_by_the_caption()
+
+
+class ClosedThroughTheWindowManager(Session, unittest.TestCase):
+    """The box's close button, as the manager's frame offers it."""
+
+    def setUp(self):
+        if SETUP in ("none", "twm"):
+            self.skipTest("no window manager that closes a window on request")
+        super().setUp()
+
+    def test_the_box_closes_and_the_computer_plays_on(self):
+        self.open_the_computer_from_the_start()
+        box = self.open_the_box()
+        # What the close button does: the manager asks the window to close.
+        self.desktop.run("wmctrl", "-i", "-c", box, check=True)
+        wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "the close button to close the box")
+        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
