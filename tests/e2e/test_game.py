@@ -75,6 +75,20 @@ class StartAndExit:
         self.game.signal()
         self.assertEqual(self.game.wait_exit(), 0)
 
+    def test_the_room_is_whole_again_once_another_window_over_it_closes(self):
+        # The server keeps no copy of what a window covers: the game draws it
+        # anew when it is uncovered, or the player sees a black hole there.
+        covered = (100, 100, 260, 160)
+        x0, y0, x1, y1 = covered
+        before = [self.shot.row(y)[x0:x1] for y in range(y0, y1)]
+        other = subprocess.Popen(["xmessage", "-geometry", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "another program"],
+                                 env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.terminate)
+        self.game.wait_for(lambda s: s.row(y0 + 20)[x0 + 20:x1 - 20] != before[20][20:-20], "the other window over the room")
+        other.terminate()
+        self.game.wait_for(lambda s: [s.row(y)[x0:x1] for y in range(y0, y1)] == before, "the room whole again")
+
     def test_the_bars_keep_shrinking(self):
         # A full bar ends at 9840 + 1000 twips; one decay tick later red shows there.
         end = (twips_to_px(9840 + 1000) - 2, HUNGER_BAR[1])
