@@ -109,6 +109,13 @@ class MainTour(Session, unittest.TestCase):
         self.assertEqual(self.desktop.window_property(box, "_NET_WM_NAME"), f'"{BOX_TITLE}"')
         self.assertIn(self.desktop.window_property(box, "WM_NAME").split()[0], ('"Ошибка"', "(COMPOUND_TEXT)"),
                       "a title managers without UTF-8 can read")
+        actions = self.desktop.window_property(box, "_NET_WM_ALLOWED_ACTIONS")
+        if actions is not None:  # what the manager's frame offers, where it says
+            self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+            for action in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
+                self.assertNotIn(action, actions)
+            if SETUP != "openbox":  # keeps a minimize button on every window, whatever it asks
+                self.assertNotIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.leave_the_computer()
         self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
         self.close_the_box_with_ok()
