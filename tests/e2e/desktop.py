@@ -184,6 +184,14 @@ class Desktop:
     def double_click(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1", check=True)
 
+    def drag(self, x0, y0, x1, y1):
+        """Presses at one place, moves to another as a hand would, releases there."""
+        self.run("xdotool", "mousemove", str(x0), str(y0), "mousedown", "1", check=True)
+        for step in (1, 2, 3):
+            time.sleep(0.05)
+            self.move(x0 + (x1 - x0) * step // 3, y0 + (y1 - y0) * step // 3)
+        self.run("xdotool", "mouseup", "1", check=True)
+
     def key(self, *names):
         self.run("xdotool", "key", "--delay", "30", *names, check=True)
 
@@ -306,6 +314,9 @@ class Game:
 
     def double_click(self, x, y):
         self.desktop.double_click(x, y)
+
+    def drag(self, x0, y0, x1, y1):
+        self.desktop.drag(x0, y0, x1, y1)
 
     def key(self, *names):
         self.desktop.key(*names)

@@ -121,6 +121,35 @@ class Visits:
         self.game.wait_for(lambda s: count(s, walker_hair(3400, 3560), dark) > 10, "the room takes the keys again")
 
 
+    def test_ok_pressed_and_taken_off_the_box_does_not_close_it(self):
+        self.keys("Left")
+        self.keys("Return")
+        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the desktop over the room")
+        self.game.double_click(*ICON_MY_COMPUTER)
+        self.game.wait_for(lambda s: self.desktop.window_exists("Ошибка"), "a window titled Ошибка")
+        self.game.click(*START_BUTTON)
+        self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
+        self.game.click(*START_MENU)  # the room takes the keys, the box stays above it
+        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box over the room")
+        x, y = BOX_OK
+
+        def button(shot):
+            return [shot.row(row)[x - 30:x + 30] for row in range(y - 10, y + 10)]
+        self.game.click(x, y - 45)  # on the box's text: the box takes the keys, OK shows it has them
+        time.sleep(0.5)
+        raised = button(self.game.screenshot())
+        self.game.drag(x, y, 600, 450)  # a player changing their mind
+        self.game.move(x, y)
+        time.sleep(0.3)
+        self.game.wait_for(lambda s: button(s) == raised, "OK raised again under the pointer, the press over")
+        self.assertTrue(self.desktop.window_exists("Ошибка"), "a press released off OK closes nothing")
+        self.game.click(*BOX_OK)
+        deadline = time.time() + 10
+        while self.desktop.window_exists("Ошибка") and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertFalse(self.desktop.window_exists("Ошибка"), "OK still closes the box")
+
+
 class OnABareServer(Visits, unittest.TestCase):
     window_manager = None
 

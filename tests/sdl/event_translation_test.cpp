@@ -22,10 +22,13 @@ struct Desk {
   WindowFacts room{.screen = 1, .shown = true};
   WindowFacts fridge{.screen = 2, .shown = false};
   WindowFacts box{.screen = 3, .shown = true, .follows_moves = true};
-  TranslationContext context(int scale) {
-    return {.scale = scale, .display = {0, 0, 1024, 768}, .window = [this](Uint32 id) -> const WindowFacts* {
+  TranslationContext context(int scale, Uint32 pressed_window = 0) {
+    return {.scale = scale,
+            .display = {0, 0, 1024, 768},
+            .window = [this](Uint32 id) -> const WindowFacts* {
               return id == 7 ? &room : id == 8 ? &fridge : id == 9 ? &box : nullptr;
-            }};
+            },
+            .pressed_window = pressed_window};
   }
 };
 
@@ -63,6 +66,7 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
     SDL_Event in;
     int scale;
     std::optional<toolkit::Event> out;
+    Uint32 pressed_window = 0;
   } cases[] = {
       {"move at a pixel's centre", mouse(SDL_MOUSEMOTION, 7, 10, 20), 1,
        toolkit::Event{.kind = Kind::pointer_move, .time = 5, .screen = 1, .x = 157.5, .y = 307.5}},
@@ -74,6 +78,10 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
        toolkit::Event{.kind = Kind::pointer_down, .time = 5, .screen = 3, .x = 7.5, .y = 7.5, .clicks = 1}},
       {"release", mouse(SDL_MOUSEBUTTONUP, 7, 1, 1), 1,
        toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 1, .x = 22.5, .y = 22.5}},
+      {"a release past the box's edge, in no window for SDL, is the box's", mouse(SDL_MOUSEBUTTONUP, 0, 300, -10), 1,
+       toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 3, .x = 4507.5, .y = -142.5}, 9},
+      {"a release in no window with nothing pressed goes nowhere", mouse(SDL_MOUSEBUTTONUP, 0, 1, 1), 1,
+       std::nullopt},
       {"the right button is not the game's", mouse(SDL_MOUSEBUTTONDOWN, 7, 1, 1, SDL_BUTTON_RIGHT), 1, std::nullopt},
       {"the pointer never reaches a hidden window", mouse(SDL_MOUSEMOTION, 8, 1, 1), 1, std::nullopt},
       {"nor a window that is not ours", mouse(SDL_MOUSEBUTTONDOWN, 42, 1, 1), 1, std::nullopt},
@@ -94,12 +102,23 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<toolkit::Event> got = translate(c.in, desk.context(c.scale), 5);
+    const std::optional<toolkit::Event> got = translate(c.in, desk.context(c.scale, c.pressed_window), 5);
     ASSERT_EQ(got.has_value(), c.out.has_value());
     if (got) {
       EXPECT_EQ(*got, *c.out);
     }
   }
+}
+
+TEST(EventTranslation, TheWindowPressedIsKeptUntilTheLeftButtonComesUp) {
+  TranslationContext c;
+  platform::sdl::follow_the_button(mouse(SDL_MOUSEBUTTONDOWN, 9, 5, 5), c);
+  EXPECT_EQ(c.pressed_window, 9u);
+  platform::sdl::follow_the_button(mouse(SDL_MOUSEBUTTONDOWN, 7, 5, 5, SDL_BUTTON_RIGHT), c);
+  platform::sdl::follow_the_button(mouse(SDL_MOUSEMOTION, 7, 5, 5), c);
+  EXPECT_EQ(c.pressed_window, 9u) << "another button or a move changes nothing";
+  platform::sdl::follow_the_button(mouse(SDL_MOUSEBUTTONUP, 0, 500, 5), c);
+  EXPECT_EQ(c.pressed_window, 0u);
 }
 
 TEST(EventTranslation, TheBoxUnplacedYetIgnoresTheMovesOfItsFirstMapping) {

@@ -55,6 +55,7 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
     }
   } else {
     event = translate(e, mirror.translation(), time);
+    follow_the_button(e, mirror.translation());
   }
   if (event) app.dispatch(*event);
 }

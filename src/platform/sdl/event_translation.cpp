@@ -30,7 +30,8 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
       return pointer(e.button.windowID, Kind::pointer_down, e.button.x, e.button.y, std::max<int>(1, e.button.clicks));
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return pointer(e.button.windowID, Kind::pointer_up, e.button.x, e.button.y, 0);
+      return pointer(e.button.windowID ? e.button.windowID : c.pressed_window, Kind::pointer_up, e.button.x,
+                     e.button.y, 0);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const WindowFacts* w = c.window(e.key.windowID);
@@ -58,6 +59,11 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
     default:
       return std::nullopt;
   }
+}
+
+void follow_the_button(const SDL_Event& e, TranslationContext& c) {
+  if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT)
+    c.pressed_window = e.type == SDL_MOUSEBUTTONDOWN ? e.button.windowID : 0;
 }
 
 std::int64_t event_time(const SDL_Event& event) {

@@ -25,11 +25,18 @@ struct TranslationContext {
   SDL_Rect display{0, 0, 800, 600};  // where the display's top-left lies in SDL's coordinates
   // Null for a window that is not ours.
   std::function<const WindowFacts*(Uint32 window_id)> window;
+  // The window the left button went down in, until it comes up: the X
+  // server sends the release there wherever the pointer went, but SDL names
+  // no window for it once the pointer has left.
+  Uint32 pressed_window = 0;
 };
 
 // None for anything the game has no event for (other buttons, wheel, and the
 // window events the platform answers itself).
 std::optional<toolkit::Event> translate(const SDL_Event& event, const TranslationContext& context, std::int64_t time);
+
+// Keeps pressed_window up to date; after translating the event.
+void follow_the_button(const SDL_Event& event, TranslationContext& context);
 
 // The 64-bit time of an SDL event, on SDL's clock.
 std::int64_t event_time(const SDL_Event& event);

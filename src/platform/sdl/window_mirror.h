@@ -28,6 +28,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   // Empty while all is well; else why a window could not be made or drawn.
   const std::string& error() const { return error_; }
   const TranslationContext& translation() const { return translation_; }
+  TranslationContext& translation() { return translation_; }
 
   // Draws every shown window whose screen changed.
   void draw_all(toolkit::render::TextEngine& text);
