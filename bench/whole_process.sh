@@ -42,7 +42,8 @@ x=120 y=60
 xdotool search --sync --onlyvisible --name Form1 >/dev/null
 sleep 1
 colour=$(xwd -root -silent | convert xwd:- -crop 1x1+$x+$y -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#')
-kill -TERM $pid && wait $pid
+kill -TERM $pid
+wait $pid || { echo "whole_process: the game did not end cleanly on SIGTERM (status $?)" >&2; exit 1; }
 [ -n "$colour" ] && [ "$colour" != 000000 ] || { echo "whole_process: the room picture is not at $x,$y" >&2; exit 1; }
 
 field() { sed -n "s/^$1=\([0-9.]*\).*/\1/p" "$2"; }
