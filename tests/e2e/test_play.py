@@ -100,7 +100,7 @@ class Visits:
         self.keys("Left", 2)
         self.game.wait_for(lambda s: count(s, walker_hair(6200, 3360), dark) > 10, "the walker moving again")
 
-    def test_computer_visit_message_box_and_back(self):
+    def leave_the_computer_with_a_box_open(self):
         self.keys("Left")
         self.keys("Return")
         self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the desktop over the room")
@@ -110,26 +110,25 @@ class Visits:
         self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
         self.game.click(*START_MENU)
         self.game.wait_for(lambda s: s.pixel(*DESKTOP) != (0, 127, 127), "the room again")
-        self.assertTrue(self.desktop.window_exists("Ошибка"), "the box stays open")
-        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box's OK button in sight")
+
+    def close_the_box_with_ok(self, what):
         self.game.click(*BOX_OK)
         deadline = time.time() + 10
         while self.desktop.window_exists("Ошибка") and time.time() < deadline:
             time.sleep(0.1)
-        self.assertFalse(self.desktop.window_exists("Ошибка"), "OK closes the box")
+        self.assertFalse(self.desktop.window_exists("Ошибка"), what)
+
+    def test_computer_visit_message_box_and_back(self):
+        self.leave_the_computer_with_a_box_open()
+        self.assertTrue(self.desktop.window_exists("Ошибка"), "the box stays open")
+        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box's OK button in sight")
+        self.close_the_box_with_ok("OK closes the box")
         self.keys("Up", 2)
         self.game.wait_for(lambda s: count(s, walker_hair(3400, 3560), dark) > 10, "the room takes the keys again")
 
 
     def test_ok_pressed_and_taken_off_the_box_does_not_close_it(self):
-        self.keys("Left")
-        self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the desktop over the room")
-        self.game.double_click(*ICON_MY_COMPUTER)
-        self.game.wait_for(lambda s: self.desktop.window_exists("Ошибка"), "a window titled Ошибка")
-        self.game.click(*START_BUTTON)
-        self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
-        self.game.click(*START_MENU)  # the room takes the keys, the box stays above it
+        self.leave_the_computer_with_a_box_open()  # the room takes the keys, the box stays above it
         self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box over the room")
         x, y = BOX_OK
 
@@ -143,11 +142,7 @@ class Visits:
         time.sleep(0.3)
         self.game.wait_for(lambda s: button(s) == raised, "OK raised again under the pointer, the press over")
         self.assertTrue(self.desktop.window_exists("Ошибка"), "a press released off OK closes nothing")
-        self.game.click(*BOX_OK)
-        deadline = time.time() + 10
-        while self.desktop.window_exists("Ошибка") and time.time() < deadline:
-            time.sleep(0.1)
-        self.assertFalse(self.desktop.window_exists("Ошибка"), "OK still closes the box")
+        self.close_the_box_with_ok("OK still closes the box")
 
 
 class OnABareServer(Visits, unittest.TestCase):
