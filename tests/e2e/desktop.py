@@ -323,3 +323,13 @@ class Game:
 
     def signal(self, number=signal.SIGTERM):
         self.process.send_signal(number)
+
+
+def start_game(test, binary, window_manager=None):
+    """A fresh desktop under window_manager with the game on it, both gone
+    when the test ends: (desktop, game)."""
+    desktop = Desktop(window_manager)
+    test.addCleanup(desktop.close)
+    game = Game(desktop, binary)
+    test.addCleanup(game.stop)
+    return desktop, game

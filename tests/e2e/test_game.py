@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Game, twips_to_px, wait_until  # noqa: E402
+from desktop import Desktop, Game, start_game, twips_to_px, wait_until  # noqa: E402
 
 BINARY = None
 
@@ -42,10 +42,7 @@ class StartAndExit:
     window_manager = None
 
     def setUp(self):
-        self.desktop = Desktop(self.window_manager)
-        self.addCleanup(self.desktop.close)
-        self.game = Game(self.desktop, BINARY)
-        self.addCleanup(self.game.stop)
+        self.desktop, self.game = start_game(self, BINARY, self.window_manager)
         self.shot = self.game.wait_for(bar_green, "the room screen with a green hunger bar")
 
     def test_room_screen_covers_the_display_and_takes_the_keys(self):

@@ -10,7 +10,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Game, twips_to_px  # noqa: E402
+from desktop import start_game, twips_to_px  # noqa: E402
 
 BINARY = None
 
@@ -60,10 +60,7 @@ class Visits:
     window_manager = None
 
     def setUp(self):
-        self.desktop = Desktop(self.window_manager)
-        self.addCleanup(self.desktop.close)
-        self.game = Game(self.desktop, BINARY)
-        self.addCleanup(self.game.stop)
+        self.desktop, self.game = start_game(self, BINARY, self.window_manager)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
 
     def keys(self, name, times=1):

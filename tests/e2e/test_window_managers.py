@@ -15,7 +15,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import HEIGHT, WIDTH, Desktop, Game, wait_until  # noqa: E402
+from desktop import HEIGHT, WIDTH, start_game, wait_until  # noqa: E402
 from test_play import (BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTON, SAUSAGE,  # noqa: E402
                        START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green, walker_hair)
 from window_managers import NAMES  # noqa: E402
@@ -33,10 +33,7 @@ class Session:
     """A desktop with the window manager under test and the game on it."""
 
     def setUp(self):
-        self.desktop = Desktop(SETUP)
-        self.addCleanup(self.desktop.close)
-        self.game = Game(self.desktop, BINARY)
-        self.addCleanup(self.game.stop)
+        self.desktop, self.game = start_game(self, BINARY, SETUP)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
 
     def keys(self, name, times=1):
