@@ -8,8 +8,8 @@
 #include "game/setup.h"
 #include "game/shell/screen_names.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/sdl/snapshot.h"
 #include "platform/sdl/text_engine.h"
+#include "support/snapshot.h"
 #include "toolkit/keys.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct GameScreens : ::testing::Test {
     odnushka::start(app);
   }
   toolkit::render::PixelBuffer shot(const std::string& screen) {
-    return platform::sdl::render_screen(app.get(screen), 1, text);
+    return support::render_screen(app.get(screen), 1, text);
   }
 };
 
