@@ -22,7 +22,8 @@ ALLOWED = {
     "platform/headless": {"platform/headless", "toolkit"},
     "platform/codec": {"platform/codec", "toolkit"},
     "platform/sdl": {"platform/sdl", "platform/codec", "toolkit"},
-    "platform/web": {"platform/web", "platform/sdl", "platform/codec", "toolkit"},
+    "platform/text": {"platform/text", "toolkit"},
+    "platform/web": {"platform/web", "platform/codec", "toolkit"},
     "app": {"app", "assets", "game", "platform", "toolkit"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -8,7 +8,7 @@
 #include "game/setup.h"
 #include "game/shell/screen_names.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "support/snapshot.h"
 #include "toolkit/keys.h"
 
@@ -17,7 +17,7 @@ namespace {
 struct GameScreens : ::testing::Test {
   toolkit::Application app{odnushka::app::picture_source()};
   platform::headless::HeadlessDriver driver{app};
-  platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
 
   void SetUp() override {
     odnushka::define_screens(app);

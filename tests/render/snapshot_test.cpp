@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "assets/fonts.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "toolkit/clock.h"
 #include "toolkit/scheduler.h"
 #include "toolkit/screen.h"
@@ -18,7 +18,6 @@
 namespace {
 
 using namespace toolkit;
-namespace sdl = platform::sdl;
 
 constexpr Color yellow = 0x0000FFFF, green = 0x0000C000, red = 0x000000FF, magenta = 0x00FF00FF;
 
@@ -49,7 +48,7 @@ void add_panel_and_exit(Screen& s, Twips hunger, Twips sleep, Twips toilet) {
 struct Snapshot : ::testing::Test {
   ManualClock clock;
   Scheduler scheduler{clock};
-  sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
   std::string path(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
 };
 
