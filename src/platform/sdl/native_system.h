@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "native_windows.h"
+#include "window_decisions.h"
 
 namespace platform::sdl::native {
 

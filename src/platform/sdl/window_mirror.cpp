@@ -1,7 +1,6 @@
 #include "window_mirror.h"
 
 #include <algorithm>
-#include <climits>
 #include <limits>
 
 #include "window_decisions.h"
