@@ -57,7 +57,8 @@ class NativeWindows {
   // Asks for the inner area at a place; the manager has the last word.
   virtual void place(NativeId window, Place at) = 0;
   virtual void resize(NativeId window, int width, int height) = 0;
-  // Where the manager has the inner area now.
+  // Where the manager has the inner area, as last heard: once shown, or
+  // once a place asked for was answered.
   virtual Place where(NativeId window) = 0;
   // Whether the manager tells how large its frame is (so that a place asked
   // for is the inner area's).

@@ -67,7 +67,11 @@ void SdlWindows::destroy(NativeId window) {
 
 int SdlWindows::scale_of(NativeId window) { return scale_from_window(sdl(window), bounds_); }
 
-void SdlWindows::show(NativeId window) { SDL_ShowWindow(sdl(window)); }
+void SdlWindows::show(NativeId window) {
+  if (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_SHOWN) return;
+  SDL_ShowWindow(sdl(window));
+  SDL_PumpEvents();  // where the manager put it as it mapped it
+}
 
 void SdlWindows::hide(NativeId window) { SDL_HideWindow(sdl(window)); }
 
@@ -86,7 +90,6 @@ void SdlWindows::place(NativeId window, Place at) { SDL_SetWindowPosition(sdl(wi
 void SdlWindows::resize(NativeId window, int width, int height) { SDL_SetWindowSize(sdl(window), width, height); }
 
 Place SdlWindows::where(NativeId window) {
-  SDL_PumpEvents();  // what the manager has done with it so far
   Place at;
   SDL_GetWindowPosition(sdl(window), &at.x, &at.y);
   return at;
