@@ -23,7 +23,8 @@ struct Desk {
   WindowFacts fridge{.screen = 2, .shown = false};
   WindowFacts box{.screen = 3, .shown = true, .follows_moves = true};
   TranslationContext context(int scale, Uint32 pressed_window = 0) {
-    return {.scale = scale,
+    room.fit = box.fit = toolkit::render::whole_scale(scale);
+    return {.fit = toolkit::render::whole_scale(scale),
             .display = {0, 0, 1024, 768},
             .window = [this](Uint32 id) -> const WindowFacts* {
               return id == 7 ? &room : id == 8 ? &fridge : id == 9 ? &box : nullptr;
@@ -80,8 +81,7 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
        toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 1, .x = 22.5, .y = 22.5}},
       {"a release past the box's edge, in no window for SDL, is the box's", mouse(SDL_MOUSEBUTTONUP, 0, 300, -10), 1,
        toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 3, .x = 4507.5, .y = -142.5}, 9},
-      {"a release in no window with nothing pressed goes nowhere", mouse(SDL_MOUSEBUTTONUP, 0, 1, 1), 1,
-       std::nullopt},
+      {"a release in no window with nothing pressed goes nowhere", mouse(SDL_MOUSEBUTTONUP, 0, 1, 1), 1, std::nullopt},
       {"the right button is not the game's", mouse(SDL_MOUSEBUTTONDOWN, 7, 1, 1, SDL_BUTTON_RIGHT), 1, std::nullopt},
       {"the pointer never reaches a hidden window", mouse(SDL_MOUSEMOTION, 8, 1, 1), 1, std::nullopt},
       {"nor a window that is not ours", mouse(SDL_MOUSEBUTTONDOWN, 42, 1, 1), 1, std::nullopt},

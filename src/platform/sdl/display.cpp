@@ -6,15 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 #if defined(__unix__)
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 #if defined(ODNUSHKA_HAVE_X11)
 #include <X11/Xlib.h>
 #endif
+
+#include "display_failure.h"
+#include "session_bus.h"
 
 namespace platform::sdl {
 
@@ -35,48 +37,80 @@ int keep_playing(::Display*, XErrorEvent* error) {
 }
 #endif
 // Client libraries that find no server print their own complaint (Wayland's
-// about XDG_RUNTIME_DIR, say); the game says in one line what failed.
-class QuietStderr {
+// about XDG_RUNTIME_DIR, Xlib's about authorization); the game says in one
+// line what failed, naming theirs where it tells the cause.
+class CapturedStderr {
  public:
-  QuietStderr() {
+  CapturedStderr() {
 #if defined(__unix__)
     std::fflush(stderr);
     saved_ = dup(2);
-    const int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) close(null);
+    capture_ = std::tmpfile();
+    if (saved_ >= 0 && capture_) dup2(fileno(capture_), 2);
 #endif
   }
-  ~QuietStderr() {
+  ~CapturedStderr() { restore(); }
+  CapturedStderr(const CapturedStderr&) = delete;
+  CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+  // Puts stderr back; returns the first line printed meanwhile.
+  std::string restore() {
+    std::string first;
 #if defined(__unix__)
-    if (saved_ >= 0) {
-      std::fflush(stderr);
-      dup2(saved_, 2);
-      close(saved_);
+    if (saved_ < 0) return first;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+    if (capture_) {
+      std::rewind(capture_);
+      for (int c; (c = std::fgetc(capture_)) != EOF && c != '\n' && first.size() < 200;) first += char(c);
+      std::fclose(capture_);
+      capture_ = nullptr;
     }
 #endif
+    return first;
   }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
+#if defined(__unix__)
   int saved_ = -1;
+  std::FILE* capture_ = nullptr;
+#endif
 };
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool exists(const std::string& path) {
+#if defined(__unix__)
+  return !path.empty() && access(path.c_str(), F_OK) == 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
 }  // namespace
 
-int choose_scale(float dpi, int width, int height) {
-  int by_dpi = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
-  const int fits = std::min(width / 800, height / 600);
-  return std::max(1, std::min(by_dpi, fits));
+toolkit::render::DisplayFit fit_for_dpi(float dpi, int width, int height) {
+  const int wanted = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
+  return toolkit::render::fit_game_to_display(width, height, wanted);
 }
 
 Display::Display() {
+  do_without_an_absent_session_bus();
   // Before init: these are read when the video subsystem starts.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
 
+  DisplayAttempt attempt{.display = environment("DISPLAY"),
+                         .wayland_display = environment("WAYLAND_DISPLAY"),
+                         .video_driver = environment("SDL_VIDEODRIVER")};
+  attempt.x_socket = exists(local_x_socket(attempt.display));
   int failed;
   {
 #if defined(ODNUSHKA_HAVE_X11)
@@ -85,39 +119,58 @@ Display::Display() {
     // window destroyed at the end (its wake-up message to the room) is read.
     XSetErrorHandler(keep_playing);
 #endif
-    QuietStderr quiet;
+    CapturedStderr captured;
     failed = SDL_Init(SDL_INIT_VIDEO);
+    attempt.said = captured.restore();
   }
   if (failed != 0) {
-    error_ = std::string("no display: ") + SDL_GetError();
-    return;
+    attempt.sdl_error = SDL_GetError();
+  } else {
+    initialised_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    attempt.driver = driver ? driver : "none";
   }
-  initialised_ = true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) driver = "none";
-  if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
-    return;
-  }
+  error_ = why_no_display(attempt);
+  if (!error_.empty()) return;
   SDL_StopTextInput();  // no text fields: spare the input method
   // The X server keeps the pointer with the window pressed until release.
   // SDL's own capture grabs it for the window with the keys instead, which
   // is another of ours when the player presses the error box while the room
   // has them: the release then goes to the room and the click is lost.
-  if (std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  if (attempt.driver == "x11") SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 
   if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
     error_ = std::string("cannot read the display's size: ") + SDL_GetError();
     return;
   }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format == SDL_PIXELFORMAT_UNKNOWN) draw_through_opengl();
+  if (!error_.empty()) return;
   float diagonal = 0, horizontal = 0, vertical = 0;
   if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0) {
-    scale_ = choose_scale(std::min(horizontal, vertical), bounds_.w, bounds_.h);
-    scale_known_ = true;
+    fit_ = fit_for_dpi(std::min(horizontal, vertical), bounds_.w, bounds_.h);
+    fit_known_ = true;
+  } else {
+    fit_ = fit_for_dpi(0, bounds_.w, bounds_.h);  // a display too small shrinks whatever its dots per inch
   }
 }
 
-int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
+// The window surface has no format for some screens' pixels (30 bits, and 8
+// bits with a colour map): SDL then draws the same surface through an OpenGL
+// texture. Windows made for OpenGL from the start keep their hints (SDL
+// would make them anew otherwise). Tried on a hidden window first, so that
+// where OpenGL cannot draw either the player hears why before any window.
+void Display::draw_through_opengl() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengl");
+  window_flags_ = SDL_WINDOW_OPENGL;
+  SDL_Window* trial = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | window_flags_);
+  if (!trial || !SDL_GetWindowSurface(trial))
+    error_ = std::string("the screen's colour depth has no pixel format the game can draw in (") + SDL_GetError() +
+             "); it plays on screens of 15, 16, 24 and 30 bits";
+  if (trial) SDL_DestroyWindow(trial);
+}
+
+toolkit::render::DisplayFit fit_from_window(SDL_Window* window, const SDL_Rect& bounds) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -128,14 +181,13 @@ int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
     const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
     if (mm_w > 0 && mm_h > 0) {
       const float dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
-      return choose_scale(dpi, bounds.w, bounds.h);
+      return fit_for_dpi(dpi, bounds.w, bounds.h);
     }
   }
 #else
   (void)window;
-  (void)bounds;
 #endif
-  return 1;
+  return fit_for_dpi(0, bounds.w, bounds.h);
 }
 
 Display::~Display() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "key_codes.h"
-#include "toolkit/geometry.h"
 
 namespace platform::sdl {
 
@@ -18,8 +17,8 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
     return toolkit::Event{.kind = kind,
                           .time = time,
                           .screen = w->screen,
-                          .x = toolkit::pixel_centre(x, c.scale),
-                          .y = toolkit::pixel_centre(y, c.scale),
+                          .x = w->fit.twips_x(x + 0.5),
+                          .y = w->fit.twips_y(y + 0.5),
                           .clicks = clicks};
   };
   switch (e.type) {
@@ -30,8 +29,8 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
       return pointer(e.button.windowID, Kind::pointer_down, e.button.x, e.button.y, std::max<int>(1, e.button.clicks));
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return pointer(e.button.windowID ? e.button.windowID : c.pressed_window, Kind::pointer_up, e.button.x,
-                     e.button.y, 0);
+      return pointer(e.button.windowID ? e.button.windowID : c.pressed_window, Kind::pointer_up, e.button.x, e.button.y,
+                     0);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const WindowFacts* w = c.window(e.key.windowID);
@@ -48,12 +47,11 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
       if (e.window.event == SDL_WINDOWEVENT_CLOSE)
         return toolkit::Event{.kind = Kind::close_request, .time = time, .screen = w->screen};
       if (e.window.event == SDL_WINDOWEVENT_MOVED && w->follows_moves)
-        return toolkit::Event{
-            .kind = Kind::moved,
-            .time = time,
-            .screen = w->screen,
-            .x = double(float((e.window.data1 - c.display.x) * toolkit::twips_per_pixel) / float(c.scale)),
-            .y = double(float((e.window.data2 - c.display.y) * toolkit::twips_per_pixel) / float(c.scale))};
+        return toolkit::Event{.kind = Kind::moved,
+                              .time = time,
+                              .screen = w->screen,
+                              .x = double(float(c.fit.twips_x(e.window.data1 - c.display.x))),
+                              .y = double(float(c.fit.twips_y(e.window.data2 - c.display.y)))};
       return std::nullopt;
     }
     default:

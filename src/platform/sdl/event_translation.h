@@ -10,18 +10,20 @@
 #include <optional>
 
 #include "toolkit/event.h"
+#include "toolkit/render/display_fit.h"
 
 namespace platform::sdl {
 
 // What the translation needs to know of the window an event came through.
 struct WindowFacts {
   toolkit::ScreenId screen = 0;
-  bool shown = false;          // on the display, so the pointer can reach it
-  bool follows_moves = false;  // a dialog placed where the game wants it: later moves are the player's
+  bool shown = false;               // on the display, so the pointer can reach it
+  bool follows_moves = false;       // a dialog placed where the game wants it: later moves are the player's
+  toolkit::render::DisplayFit fit;  // how its pixels show the screen's: a full screen's may be shrunk
 };
 
 struct TranslationContext {
-  int scale = 1;
+  toolkit::render::DisplayFit fit;   // how the game lies on the display, for windows' places
   SDL_Rect display{0, 0, 800, 600};  // where the display's top-left lies in SDL's coordinates
   // Null for a window that is not ours.
   std::function<const WindowFacts*(Uint32 window_id)> window;

@@ -55,9 +55,13 @@ void set_icon(SDL_Window* window, const toolkit::Picture& picture) {
 }  // namespace
 
 WindowMirror::WindowMirror(toolkit::Application& app, const Display& display)
-    : app_(app), bounds_(display.bounds()), scale_(display.scale()), scale_known_(display.scale_known()) {
+    : app_(app),
+      bounds_(display.bounds()),
+      fit_(display.fit()),
+      fit_known_(display.fit_known()),
+      window_flags_(display.window_flags()) {
   translation_.display = bounds_;
-  translation_.scale = scale_;
+  translation_.fit = fit_;
   translation_.window = [this](Uint32 id) -> const WindowFacts* {
     const Window* w = window_of_sdl(id);
     return w ? &w->facts : nullptr;
@@ -89,7 +93,7 @@ void WindowMirror::created(const toolkit::Screen& s) {
   w->style = s.style();
   w->facts.screen = s.id();
   const bool dialog = s.style() == toolkit::WindowStyle::dialog;
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN | window_flags_;
   int x, y, width, height;
   if (!dialog) {
     // Borderless over the display rather than a full-screen mode: the same
@@ -97,7 +101,8 @@ void WindowMirror::created(const toolkit::Screen& s) {
     flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
     x = bounds_.x, y = bounds_.y, width = bounds_.w, height = bounds_.h;
   } else {
-    const toolkit::PixelRect size = toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, scale_);
+    const toolkit::PixelRect size =
+        toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, fit_.scale);
     const SDL_Point at = dialog_place(s);
     x = at.x, y = at.y, width = std::max(1, size.width()), height = std::max(1, size.height());
     // Not always on top: above the game's screens only, never above other
@@ -119,18 +124,20 @@ void WindowMirror::created(const toolkit::Screen& s) {
 #ifdef _WIN32
   if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
 #endif
-  if (!scale_known_) {
-    scale_ = scale_from_window(w->sdl, bounds_);
-    translation_.scale = scale_;
-    scale_known_ = true;
-    if (dialog && scale_ != 1) {  // a full screen's size needs no scale
+  if (!fit_known_) {
+    fit_ = fit_from_window(w->sdl, bounds_);
+    translation_.fit = fit_;
+    fit_known_ = true;
+    if (dialog && fit_.scale != 1) {  // a full screen's size needs no scale
       const toolkit::PixelRect scaled =
-          toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, scale_);
+          toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, fit_.scale);
       const SDL_Point at = dialog_place(s);
       SDL_SetWindowSize(w->sdl, std::max(1, scaled.width()), std::max(1, scaled.height()));
       SDL_SetWindowPosition(w->sdl, at.x, at.y);
     }
   }
+  // A dialog is never shrunk: it fits, and its message stays legible.
+  w->facts.fit = dialog ? toolkit::render::whole_scale(fit_.scale) : fit_;
   if (!s.icon.empty() && app_.pictures())
     if (toolkit::PicturePtr picture = app_.pictures()(s.icon)) set_icon(w->sdl, *picture);
   windows_.push_back(std::move(w));
@@ -204,8 +211,7 @@ void WindowMirror::settled() {
 
 // Where a dialog's inner area goes, in display pixels.
 SDL_Point WindowMirror::dialog_place(const toolkit::Screen& s) const {
-  return {bounds_.x + toolkit::pixel_edge(s.area().left, scale_),
-          bounds_.y + toolkit::pixel_edge(s.area().top, scale_)};
+  return {bounds_.x + fit_.pixel_x(s.area().left), bounds_.y + fit_.pixel_y(s.area().top)};
 }
 
 // A window manager puts the frame, not the inner area, at the place asked
@@ -397,7 +403,7 @@ void WindowMirror::draw_all(toolkit::render::TextEngine& text) {
   for (auto& w : windows_) {
     if (!w->facts.shown || !error_.empty()) continue;
     toolkit::Screen* s = app_.find(w->screen);
-    if (s && s->needs_redraw()) w->presenter.present(w->sdl, *s, scale_, text, error_);
+    if (s && s->needs_redraw()) w->presenter.present(w->sdl, *s, w->facts.fit, text, error_);
   }
 }
 

@@ -69,8 +69,9 @@ class WindowMirror final : public toolkit::WindowObserver {
 
   toolkit::Application& app_;
   SDL_Rect bounds_;
-  int scale_;
-  bool scale_known_;
+  toolkit::render::DisplayFit fit_;
+  bool fit_known_;
+  Uint32 window_flags_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<toolkit::ScreenId> stacked_;  // front to back, as last put on the display
   std::vector<toolkit::ScreenId> to_raise_;  // back first, once the event is over
