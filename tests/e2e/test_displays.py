@@ -21,6 +21,9 @@ WALL = (5220, 1470)  # twips: the room's back wall, #C0C0C0 all around
 EXIT_CAPTION = (10690 + 1095 / 2, 8400 + 375 / 2)  # twips: the middle of "ВЫХОД"
 FRIDGE_INSIDE = (4860, 4860)  # twips: white inside the open fridge
 SAUSAGE = (5500, 6500)  # twips: a sausage's red casing, clear of the other food
+ICON_MY_COMPUTER = (600 + 427, 360 + 307)  # twips: on the computer's desktop
+BOX_PLACE = (1965, 2250)  # twips: the error box's inner area
+BOX_OK = (1680 + 487, 1320 + 217)  # twips inside the box: its OK button
 NEED_BARS = (650, 40, 730, 90)  # game pixels: they shrink as the test runs, so no picture compares them
 
 
@@ -134,6 +137,22 @@ class SmallScreens(unittest.TestCase):
         self.assertTrue(r > 150 and g < 60, f"a sausage's red casing, got {(r, g, b)}")
         game.click(*at(SAUSAGE, shown))
         game.wait_for(lambda s: s.pixel(*at(SAUSAGE, shown)) != (r, g, b), "the sausage eaten")
+
+
+    def test_the_error_box_keeps_its_size_at_its_shrunk_place(self):
+        shown = (640, 480)
+        desktop, game = start(self, width=640, height=480)
+        game.wait_for(lambda s: s.pixel(*at(WALL, shown)) == (192, 192, 192), "the room, shrunk")
+        game.key("Left", "Return")
+        game.wait_for(lambda s: s.pixel(*at(WALL, shown)) != (192, 192, 192), "the computer, shrunk")
+        game.double_click(*at(ICON_MY_COMPUTER, shown))
+        box = wait_until(lambda: desktop.windows_named("Ошибка"), "a window titled Ошибка")[0]
+        x, y, width, height = desktop.geometry(box)
+        place = tuple(round(t / 15 * n / g) for t, n, g in zip(BOX_PLACE, shown, (GAME_WIDTH, GAME_HEIGHT)))
+        self.assertEqual((x, y), place, "over the same place of the shrunk computer, to the nearest pixel edge")
+        self.assertEqual((width, height), (292, 127), "unshrunk, so its message stays legible")
+        game.click(x + at(BOX_OK)[0], y + at(BOX_OK)[1])
+        wait_until(lambda: not desktop.window_exists("Ошибка"), "OK to close the box")
 
 
 class ColourDepths(unittest.TestCase):
