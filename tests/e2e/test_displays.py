@@ -131,6 +131,7 @@ class SmallScreens(unittest.TestCase):
         shown = (640, 480)
         desktop, game = start(self, width=640, height=480)
         game.wait_for(lambda s: s.pixel(*at(WALL, shown)) == (192, 192, 192), "the room, shrunk")
+        game.wait_for_keys()
         game.key(*["Right"] * 15, *["Up"] * 6, "Return")
         shot = game.wait_for(lambda s: min(s.pixel(*at(FRIDGE_INSIDE, shown))) > 240, "the fridge screen, shrunk")
         r, g, b = shot.pixel(*at(SAUSAGE, shown))
@@ -143,15 +144,19 @@ class SmallScreens(unittest.TestCase):
         shown = (640, 480)
         desktop, game = start(self, width=640, height=480)
         game.wait_for(lambda s: s.pixel(*at(WALL, shown)) == (192, 192, 192), "the room, shrunk")
+        game.wait_for_keys()
         game.key("Left", "Return")
         game.wait_for(lambda s: s.pixel(*at(WALL, shown)) != (192, 192, 192), "the computer, shrunk")
         game.double_click(*at(ICON_MY_COMPUTER, shown))
         box = wait_until(lambda: desktop.windows_named("Ошибка"), "a window titled Ошибка")[0]
-        x, y, width, height = desktop.geometry(box)
+        # Over the same place of the shrunk computer, to the nearest pixel edge.
         place = tuple(round(t / 15 * n / g) for t, n, g in zip(BOX_PLACE, shown, (GAME_WIDTH, GAME_HEIGHT)))
-        self.assertEqual((x, y), place, "over the same place of the shrunk computer, to the nearest pixel edge")
+        x, y, width, height = wait_until(lambda: (g := desktop.geometry(box))[:2] == place and g,
+                                         f"the box at {place}")
         self.assertEqual((width, height), (292, 127), "unshrunk, so its message stays legible")
-        game.click(x + at(BOX_OK)[0], y + at(BOX_OK)[1])
+        ok = (x + at(BOX_OK)[0], y + at(BOX_OK)[1])
+        game.wait_for(lambda s: s.pixel(*ok) == (192, 192, 192), "the box's OK button in sight")
+        game.click(*ok)
         wait_until(lambda: not desktop.window_exists("Ошибка"), "OK to close the box")
 
 
