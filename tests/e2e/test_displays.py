@@ -32,6 +32,13 @@ def at(twips, shown=(GAME_WIDTH, GAME_HEIGHT)):
     return int(twips[0] / 15 * shown[0] / GAME_WIDTH), int(twips[1] / 15 * shown[1] / GAME_HEIGHT)
 
 
+def shrunk_size(width, height):
+    """The game's size on a display too small for it: as large as fits, of its shape."""
+    if width * GAME_HEIGHT <= height * GAME_WIDTH:
+        return width, width * GAME_HEIGHT // GAME_WIDTH
+    return height * GAME_WIDTH // GAME_HEIGHT, height
+
+
 def top_bits(colour, bits):
     """A colour as a screen with so many bits a channel keeps it, as the screenshot gives it."""
     return tuple(c & (0xFF << (8 - n)) & 0xFF for c, n in zip(colour, bits))
@@ -126,6 +133,22 @@ class SmallScreens(unittest.TestCase):
                 for x in range(shown[0], width, 7):
                     self.assertEqual(shot.pixel(x, height // 2), (0, 0, 0), "black beside the game")
                 leave_by_the_exit_caption(self, game, shown)
+
+    def test_a_panel_leaves_the_game_the_room_above_it(self):
+        desktop = Desktop("icewm", width=640, height=480)
+        self.addCleanup(desktop.close)
+
+        def work_area():
+            fields = (desktop.window_property("root", "_NET_WORKAREA") or "").split(",")
+            return [int(f) for f in fields[:4]] if len(fields) >= 4 else None
+        area = wait_until(lambda: (a := work_area()) and a[3] < 480 and a, "icewm's taskbar to take its room")
+        shown = shrunk_size(area[0] + area[2], area[1] + area[3])
+        game = Game(desktop, BINARY)
+        self.addCleanup(game.stop)
+        shot = game.wait_for(lambda s: s.pixel(*at(WALL, shown)) == (192, 192, 192), "the room, shrunk above the taskbar")
+        found = differences(shot, shrink(reference_room(), *shown), shown_skip(shown))
+        self.assertEqual(found[:5], [], f"{len(found)} pixels differ from the room averaged down")
+        leave_by_the_exit_caption(self, game, shown)
 
     def test_a_click_on_food_at_its_shrunk_place_eats_it(self):
         shown = (640, 480)

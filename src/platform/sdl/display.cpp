@@ -79,6 +79,31 @@ class CapturedStderr {
 #endif
 };
 
+// The dots per inch of the X screen from its size in millimetres, which X
+// servers without monitor sizes (Xvfb) still give though SDL reads none; 0
+// where there is no X screen to ask. Read through a hidden window, the way
+// SDL lets one reach the X connection.
+float x_screen_dpi() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  float dpi = 0;
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    // Through Xlib's macros: nothing to link.
+    ::Display* x = info.info.x11.display;
+    const int screen = DefaultScreen(x);
+    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
+    if (mm_w > 0 && mm_h > 0)
+      dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
+  }
+  if (window) SDL_DestroyWindow(window);
+  return dpi;
+#else
+  return 0;
+#endif
+}
+
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -146,13 +171,16 @@ Display::Display() {
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format == SDL_PIXELFORMAT_UNKNOWN) draw_through_opengl();
   if (!error_.empty()) return;
+  // The game fits where a window manager's panels leave room, so that none
+  // covers the exit caption; the full screens still cover the whole display.
+  SDL_Rect usable = bounds_;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds_;
   float diagonal = 0, horizontal = 0, vertical = 0;
-  if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0) {
-    fit_ = fit_for_dpi(std::min(horizontal, vertical), bounds_.w, bounds_.h);
-    fit_known_ = true;
-  } else {
-    fit_ = fit_for_dpi(0, bounds_.w, bounds_.h);  // a display too small shrinks whatever its dots per inch
-  }
+  const float dpi = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0
+                        ? std::min(horizontal, vertical)
+                        : x_screen_dpi();
+  // Drawn from the display's top-left: room up to the far edges of the usable area.
+  fit_ = fit_for_dpi(dpi, usable.x + usable.w - bounds_.x, usable.y + usable.h - bounds_.y);
 }
 
 // The window surface has no format for some screens' pixels (30 bits, and 8
@@ -168,26 +196,6 @@ void Display::draw_through_opengl() {
     error_ = std::string("the screen's colour depth has no pixel format the game can draw in (") + SDL_GetError() +
              "); it plays on screens of 15, 16, 24 and 30 bits";
   if (trial) SDL_DestroyWindow(trial);
-}
-
-toolkit::render::DisplayFit fit_from_window(SDL_Window* window, const SDL_Rect& bounds) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    // The screen's size in millimetres, through Xlib's macros: nothing to link.
-    ::Display* x = info.info.x11.display;
-    const int screen = DefaultScreen(x);
-    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
-    if (mm_w > 0 && mm_h > 0) {
-      const float dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
-      return fit_for_dpi(dpi, bounds.w, bounds.h);
-    }
-  }
-#else
-  (void)window;
-#endif
-  return fit_for_dpi(0, bounds.w, bounds.h);
 }
 
 Display::~Display() {

@@ -29,9 +29,6 @@ class Display {
   // per inch, no larger than lets the 800 x 600 layout fit; shrunk where
   // even one does not.
   toolkit::render::DisplayFit fit() const { return fit_; }
-  // False when SDL could not tell the dots per inch (X servers without
-  // monitor sizes, such as Xvfb); the first window can then tell.
-  bool fit_known() const { return fit_known_; }
   // What every window is made with: OpenGL where the window surface has no
   // pixel format for the screen's colour depth (30 bits, say).
   Uint32 window_flags() const { return window_flags_; }
@@ -43,13 +40,8 @@ class Display {
   std::string error_;
   SDL_Rect bounds_{0, 0, 800, 600};
   toolkit::render::DisplayFit fit_;
-  bool fit_known_ = false;
   Uint32 window_flags_ = 0;
 };
-
-// The fit from the dots per inch of the X screen a window is on, taken as 96
-// where they cannot be read.
-toolkit::render::DisplayFit fit_from_window(SDL_Window* window, const SDL_Rect& bounds);
 
 // The fit for a display of the given dots per inch and size.
 toolkit::render::DisplayFit fit_for_dpi(float dpi, int width, int height);

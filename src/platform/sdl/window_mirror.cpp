@@ -58,7 +58,6 @@ WindowMirror::WindowMirror(toolkit::Application& app, const Display& display)
     : app_(app),
       bounds_(display.bounds()),
       fit_(display.fit()),
-      fit_known_(display.fit_known()),
       window_flags_(display.window_flags()) {
   translation_.display = bounds_;
   translation_.fit = fit_;
@@ -124,18 +123,6 @@ void WindowMirror::created(const toolkit::Screen& s) {
 #ifdef _WIN32
   if (!dialog) win32::make_tool_window(w->sdl);  // full screens out of Alt+Tab too
 #endif
-  if (!fit_known_) {
-    fit_ = fit_from_window(w->sdl, bounds_);
-    translation_.fit = fit_;
-    fit_known_ = true;
-    if (dialog && fit_.scale != 1) {  // a full screen's size needs no scale
-      const toolkit::PixelRect scaled =
-          toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, fit_.scale);
-      const SDL_Point at = dialog_place(s);
-      SDL_SetWindowSize(w->sdl, std::max(1, scaled.width()), std::max(1, scaled.height()));
-      SDL_SetWindowPosition(w->sdl, at.x, at.y);
-    }
-  }
   // A dialog is never shrunk: it fits, and its message stays legible.
   w->facts.fit = dialog ? toolkit::render::whole_scale(fit_.scale) : fit_;
   if (!s.icon.empty() && app_.pictures())

@@ -70,7 +70,6 @@ class WindowMirror final : public toolkit::WindowObserver {
   toolkit::Application& app_;
   SDL_Rect bounds_;
   toolkit::render::DisplayFit fit_;
-  bool fit_known_;
   Uint32 window_flags_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<toolkit::ScreenId> stacked_;  // front to back, as last put on the display
