@@ -55,10 +55,7 @@ void set_icon(SDL_Window* window, const toolkit::Picture& picture) {
 }  // namespace
 
 WindowMirror::WindowMirror(toolkit::Application& app, const Display& display)
-    : app_(app),
-      bounds_(display.bounds()),
-      fit_(display.fit()),
-      window_flags_(display.window_flags()) {
+    : app_(app), bounds_(display.bounds()), fit_(display.fit()), window_flags_(display.window_flags()) {
   translation_.display = bounds_;
   translation_.fit = fit_;
   translation_.window = [this](Uint32 id) -> const WindowFacts* {
