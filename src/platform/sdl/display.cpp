@@ -1,7 +1,6 @@
 #include "display.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -81,23 +80,19 @@ class CapturedStderr {
 
 // The dots per inch of the X screen from its size in millimetres, which X
 // servers without monitor sizes (Xvfb) still give though SDL reads none; 0
-// where there is no X screen to ask. Read through a hidden window, the way
-// SDL lets one reach the X connection.
+// where there is no X screen to ask. Through a connection of its own: a
+// window made only to reach SDL's would be one more for the window manager
+// to follow (openbox then missed the room's Alt+F4 now and then).
 float x_screen_dpi() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  float dpi = 0;
-  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    // Through Xlib's macros: nothing to link.
-    ::Display* x = info.info.x11.display;
-    const int screen = DefaultScreen(x);
-    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
-    if (mm_w > 0 && mm_h > 0)
-      dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
-  }
-  if (window) SDL_DestroyWindow(window);
+#if defined(ODNUSHKA_HAVE_X11)
+  ::Display* x = XOpenDisplay(nullptr);
+  if (!x) return 0;
+  const int screen = DefaultScreen(x);
+  const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
+  const float dpi = mm_w > 0 && mm_h > 0
+                        ? std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h)
+                        : 0;
+  XCloseDisplay(x);
   return dpi;
 #else
   return 0;
@@ -178,7 +173,8 @@ Display::Display() {
   float diagonal = 0, horizontal = 0, vertical = 0;
   const float dpi = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0
                         ? std::min(horizontal, vertical)
-                        : x_screen_dpi();
+                    : attempt.driver == "x11" ? x_screen_dpi()
+                                              : 0;
   // Drawn from the display's top-left: room up to the far edges of the usable area.
   fit_ = fit_for_dpi(dpi, usable.x + usable.w - bounds_.x, usable.y + usable.h - bounds_.y);
 }
