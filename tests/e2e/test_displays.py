@@ -187,9 +187,12 @@ class ColourDepths(unittest.TestCase):
     """Every depth shows the room as 24 bits do, to the bits it keeps."""
 
     def test_the_room_as_at_24_bits(self):
-        for depth, bits in ((24, (8, 8, 8)), (15, (5, 5, 5)), (16, (5, 6, 5)), (30, (8, 8, 8))):
-            with self.subTest(f"{depth} bits"):
-                desktop, game = start(self, depth=depth)
+        # 30 bits also under a window manager: the OpenGL windows must cover
+        # the display unframed, as the others do.
+        for depth, bits, manager in ((24, (8, 8, 8), None), (15, (5, 5, 5), None), (16, (5, 6, 5), None),
+                                     (30, (8, 8, 8), None), (30, (8, 8, 8), "openbox")):
+            with self.subTest(f"{depth} bits under {manager or 'no window manager'}"):
+                desktop, game = start(self, depth=depth, window_manager=manager)
                 wall = top_bits((192, 192, 192), bits)
                 shot = game.wait_for(lambda s: s.pixel(*at(WALL)) == wall, f"the room at {depth} bits")
                 expected = [[top_bits(c, bits) for c in row] for row in reference_room()]
