@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "native_system.h"
+
 #if defined(__unix__)
 #include <unistd.h>
-#endif
-#if defined(ODNUSHKA_HAVE_X11)
-#include <X11/Xlib.h>
 #endif
 
 #include "display_failure.h"
@@ -21,20 +20,6 @@ namespace platform::sdl {
 
 namespace {
 
-#if defined(ODNUSHKA_HAVE_X11)
-// Xlib's own handler ends the process on any error. A request about a window
-// the server has just let go of (a dialog closed a moment ago) is harmless:
-// keep playing, and say once if anything else ever goes wrong.
-int keep_playing(::Display*, XErrorEvent* error) {
-  static bool told = false;
-  if (error->error_code != BadWindow && error->error_code != BadDrawable && error->error_code != BadMatch && !told) {
-    told = true;
-    std::fprintf(stderr, "odnushka: the X server refused a request (error %d, request %d); playing on\n",
-                 int(error->error_code), int(error->request_code));
-  }
-  return 0;
-}
-#endif
 // Client libraries that find no server print their own complaint (Wayland's
 // about XDG_RUNTIME_DIR, Xlib's about authorization); the game says in one
 // line what failed, naming theirs where it tells the cause.
@@ -78,27 +63,6 @@ class CapturedStderr {
 #endif
 };
 
-// The dots per inch of the X screen from its size in millimetres, which X
-// servers without monitor sizes (Xvfb) still give though SDL reads none; 0
-// where there is no X screen to ask. Through a connection of its own: a
-// window made only to reach SDL's would be one more for the window manager
-// to follow (openbox then missed the room's Alt+F4 now and then).
-float x_screen_dpi() {
-#if defined(ODNUSHKA_HAVE_X11)
-  ::Display* x = XOpenDisplay(nullptr);
-  if (!x) return 0;
-  const int screen = DefaultScreen(x);
-  const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
-  const float dpi = mm_w > 0 && mm_h > 0
-                        ? std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h)
-                        : 0;
-  XCloseDisplay(x);
-  return dpi;
-#else
-  return 0;
-#endif
-}
-
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -133,12 +97,7 @@ Display::Display() {
   attempt.x_socket = exists(local_x_socket(attempt.display));
   int failed;
   {
-#if defined(ODNUSHKA_HAVE_X11)
-    // Before init: SDL keeps the handler it finds and puts it back in
-    // SDL_Quit before closing its connections, where a late error about a
-    // window destroyed at the end (its wake-up message to the room) is read.
-    XSetErrorHandler(keep_playing);
-#endif
+    native::before_video_starts();
     CapturedStderr captured;
     failed = SDL_Init(SDL_INIT_VIDEO);
     attempt.said = captured.restore();
@@ -171,12 +130,10 @@ Display::Display() {
   SDL_Rect usable = bounds_;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds_;
   float diagonal = 0, horizontal = 0, vertical = 0;
-  const float dpi = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0
-                        ? std::min(horizontal, vertical)
-                    : attempt.driver == "x11" ? x_screen_dpi()
-                                              : 0;
+  dpi_known_ = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0;
   // Drawn from the display's top-left: room up to the far edges of the usable area.
-  fit_ = fit_for_dpi(dpi, usable.x + usable.w - bounds_.x, usable.y + usable.h - bounds_.y);
+  fit_ = fit_for_dpi(dpi_known_ ? std::min(horizontal, vertical) : 0, usable.x + usable.w - bounds_.x,
+                     usable.y + usable.h - bounds_.y);
 }
 
 // The window surface has no format for some screens' pixels (30 bits, and 8

@@ -29,6 +29,9 @@ class Display {
   // per inch, no larger than lets the 800 x 600 layout fit; shrunk where
   // even one does not.
   toolkit::render::DisplayFit fit() const { return fit_; }
+  // False when SDL could not tell the dots per inch (X servers without
+  // monitor sizes, such as Xvfb); the first window can then tell.
+  bool dpi_known() const { return dpi_known_; }
   // What every window is made with: OpenGL where the window surface has no
   // pixel format for the screen's colour depth (30 bits, say).
   Uint32 window_flags() const { return window_flags_; }
@@ -40,6 +43,7 @@ class Display {
   std::string error_;
   SDL_Rect bounds_{0, 0, 800, 600};
   toolkit::render::DisplayFit fit_;
+  bool dpi_known_ = false;
   Uint32 window_flags_ = 0;
 };
 

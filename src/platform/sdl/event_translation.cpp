@@ -41,19 +41,6 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
                             .key = key_code(e.key.keysym.sym, e.key.keysym.mod),
                             .repeat = e.type == SDL_KEYDOWN && e.key.repeat != 0};
     }
-    case SDL_WINDOWEVENT: {
-      const WindowFacts* w = c.window(e.window.windowID);
-      if (!w) return std::nullopt;
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-        return toolkit::Event{.kind = Kind::close_request, .time = time, .screen = w->screen};
-      if (e.window.event == SDL_WINDOWEVENT_MOVED && w->follows_moves)
-        return toolkit::Event{.kind = Kind::moved,
-                              .time = time,
-                              .screen = w->screen,
-                              .x = double(float(c.fit.twips_x(e.window.data1 - c.display.x))),
-                              .y = double(float(c.fit.twips_y(e.window.data2 - c.display.y)))};
-      return std::nullopt;
-    }
     default:
       return std::nullopt;
   }
