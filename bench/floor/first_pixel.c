@@ -77,6 +77,26 @@ static double cpu_seconds(pid_t pid) {
   return (double)(utime + stime) / (double)sysconf(_SC_CLK_TCK);
 }
 
+/* Whether a pixel of the screen shows the colour RRGGBB, to the bits a
+ * channel of the screen keeps (5 of 16-bit screens, 10 of 30-bit ones). */
+static int shows(unsigned long pixel, unsigned long want, const Visual* visual) {
+  const unsigned long masks[3] = {visual->red_mask, visual->green_mask, visual->blue_mask};
+  if (!masks[0] || !masks[1] || !masks[2]) return pixel == want; /* a colour map: no channels to read */
+  for (int c = 0; c < 3; ++c) {
+    unsigned long m = masks[c];
+    int low = 0, bits = 0;
+    for (; !(m & 1); m >>= 1) ++low;
+    for (; m & 1; m >>= 1) ++bits;
+    unsigned long got = (pixel >> low) & ((1ul << bits) - 1), wanted = (want >> (16 - 8 * c)) & 0xFF;
+    if (bits >= 8)
+      got >>= bits - 8;
+    else
+      wanted >>= 8 - bits;
+    if (got != wanted) return 0;
+  }
+  return 1;
+}
+
 int main(int argc, char** argv) {
   double idle = 0;
   int a = 1;
@@ -107,9 +127,9 @@ int main(int argc, char** argv) {
   while (now() - start < timeout) {
     XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image) {
-      const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+      const unsigned long pixel = XGetPixel(image, 0, 0);
       XDestroyImage(image);
-      if (pixel == want) {
+      if (shows(pixel, want, DefaultVisual(display, DefaultScreen(display)))) {
         seen = 1;
         break;
       }

@@ -75,28 +75,32 @@ class Screenshot:
     def from_xwd(data):
         # XWD: a header of big-endian 32-bit fields, the window name, the
         # colour map, then the pixels; a 24-bit TrueColor root is mostly 32 bits
-        # a pixel, now and then packed into 24.
+        # a pixel, now and then packed into 24; 15 and 16 bits take 16, 30 take
+        # 32. Each channel comes as 8 bits, its top bits where it has fewer.
         if len(data) < 100:
             raise DesktopError("xwd gave no screenshot")
         fields = struct.unpack(">25I", data[:100])
         (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel, bytes_per_line,
          _, red_mask, green_mask, blue_mask, _, _, ncolors) = fields[:20]
-        if bits_per_pixel not in (24, 32):
-            raise DesktopError(f"screenshot has {bits_per_pixel} bits a pixel, expected 24 or 32 (depth {depth})")
+        if bits_per_pixel not in (16, 24, 32):
+            raise DesktopError(f"screenshot has {bits_per_pixel} bits a pixel, expected 16, 24 or 32 (depth {depth})")
         start = header_size + ncolors * 12
         size = bits_per_pixel // 8
         order = "little" if byte_order == 0 else "big"
         shifts = [m.bit_length() - 8 for m in (red_mask, green_mask, blue_mask)]
 
+        def channel(v, mask, shift):
+            return (v & mask) >> shift if shift >= 0 else (v & mask) << -shift
+
         def read_row(y):
             at = start + y * bytes_per_line
             row = data[at:at + width * size]
-            if size == 4:
-                values = struct.unpack(("<" if byte_order == 0 else ">") + f"{width}I", row)
+            if size in (2, 4):
+                values = struct.unpack(("<" if byte_order == 0 else ">") + f"{width}{'H' if size == 2 else 'I'}", row)
             else:
                 values = [int.from_bytes(row[i:i + 3], order) for i in range(0, width * 3, 3)]
-            return [((v & red_mask) >> shifts[0], (v & green_mask) >> shifts[1], (v & blue_mask) >> shifts[2])
-                    for v in values]
+            return [(channel(v, red_mask, shifts[0]), channel(v, green_mask, shifts[1]),
+                     channel(v, blue_mask, shifts[2])) for v in values]
 
         return Screenshot(width, height, read_row)
 
@@ -104,12 +108,12 @@ class Screenshot:
 class Desktop:
     """An Xvfb server on a display number of its own choosing."""
 
-    def __init__(self, window_manager=None, width=WIDTH, height=HEIGHT, dpi=None):
+    def __init__(self, window_manager=None, width=WIDTH, height=HEIGHT, dpi=None, depth=24):
         for tool in ("Xvfb", "xdotool", "xwd", "xprop"):
             if not shutil.which(tool):
                 raise DesktopError(f"{tool} is not installed (scripts/install-deps installs it)")
         read_end, write_end = os.pipe()
-        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x{depth}",
                    "-nolisten", "tcp", "-noreset"]
         if dpi:
             command += ["-dpi", str(dpi)]

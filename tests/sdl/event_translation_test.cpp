@@ -23,8 +23,8 @@ struct Desk {
   WindowFacts fridge{.screen = 2, .shown = false};
   WindowFacts box{.screen = 3, .shown = true};
   TranslationContext context(int scale, Uint32 pressed_window = 0) {
-    return {.scale = scale,
-            .window = [this](Uint32 id) -> const WindowFacts* {
+    room.fit = box.fit = toolkit::render::whole_scale(scale);
+    return {.window = [this](Uint32 id) -> const WindowFacts* {
               return id == 7 ? &room : id == 8 ? &fridge : id == 9 ? &box : nullptr;
             },
             .pressed_window = pressed_window};

@@ -51,7 +51,10 @@ class RecordingWindows final : public platform::sdl::NativeWindows {
   void ask_for_full_screen(NativeId window) override;
   void take_full_screen_anew(NativeId window) override;
   void tie(NativeId dialog, NativeId screen, platform::sdl::DialogTie how) override;
-  bool draw(NativeId, toolkit::Screen&, int, toolkit::render::TextEngine&, std::string&) override { return true; }
+  bool draw(NativeId, toolkit::Screen&, const toolkit::render::DisplayFit&, toolkit::render::TextEngine&,
+            std::string&) override {
+    return true;
+  }
 
  private:
   struct Window {

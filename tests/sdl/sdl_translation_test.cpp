@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::sdl::choose_scale;
+using platform::sdl::fit_for_dpi;
 using platform::sdl::key_code;
 namespace keys = toolkit::keys;
 
@@ -53,7 +53,8 @@ TEST(Scale, WholeFactorsFromTheDotsPerInchThatStillFit800x600) {
       {192, 3840, 2160, 2}, {288, 3840, 2160, 3}, {192, 1024, 768, 1},  {0, 1024, 768, 1},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(choose_scale(c.dpi, c.width, c.height), c.scale) << c.dpi << " dpi on " << c.width << "x" << c.height;
+    EXPECT_EQ(fit_for_dpi(c.dpi, c.width, c.height).scale, c.scale)
+        << c.dpi << " dpi on " << c.width << "x" << c.height;
 }
 
 }  // namespace

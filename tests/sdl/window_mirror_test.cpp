@@ -153,7 +153,7 @@ TEST_F(Mirrored, AManagerThatRefusesToMoveTheBoxIsAskedThreeTimesAndLeftBe) {
 }
 
 TEST_F(Mirrored, ABoxThePlayerMovedStaysWhereTheyPutIt) {
-  start(ManagerWays{}, DisplayFacts{.bounds = {0, 0, 800, 600}, .scale = 2});
+  start(ManagerWays{}, DisplayFacts{.bounds = {0, 0, 800, 600}, .fit = toolkit::render::whole_scale(2)});
   open_computer();
   show_a_message();
   hear(box, SDL_WINDOWEVENT_MOVED, windows.at(box));  // framed where it belongs
@@ -167,6 +167,20 @@ TEST_F(Mirrored, ABoxThePlayerMovedStaysWhereTheyPutIt) {
   EXPECT_EQ(std::count_if(done.begin(), done.end(), [](const std::string& d) { return d.starts_with("place "); }), 0)
       << "a new message moves nothing";
   EXPECT_EQ(windows.at(box), (Place{200, 100}));
+}
+
+TEST_F(Mirrored, OnADisplayTooSmallTheBoxOpensAtItsShrunkPlaceAndItsMovesMapBack) {
+  start(ManagerWays{},
+        DisplayFacts{.bounds = {0, 0, 640, 480}, .fit = toolkit::render::fit_game_to_display(640, 480, 1)});
+  open_computer();
+  show_a_message();
+  EXPECT_EQ(windows.at(box), (Place{105, 120})) << "1965, 2250 twips at four fifths";
+  hear(box, SDL_WINDOWEVENT_MOVED, windows.at(box));
+  take();
+  windows.move(box, {200, 100});
+  const std::optional<toolkit::Event> heard = hear(box, SDL_WINDOWEVENT_MOVED, {200, 100});
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(*heard, (toolkit::Event{.kind = Kind::moved, .time = time, .screen = id(error_box), .x = 3750, .y = 1875}));
 }
 
 // --- the full-screen state ----------------------------------------------------

@@ -5,100 +5,150 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 #include "native_system.h"
 
 #if defined(__unix__)
-#include <fcntl.h>
 #include <unistd.h>
 #endif
+
+#include "display_failure.h"
+#include "session_bus.h"
 
 namespace platform::sdl {
 
 namespace {
 
 // Client libraries that find no server print their own complaint (Wayland's
-// about XDG_RUNTIME_DIR, say); the game says in one line what failed.
-class QuietStderr {
+// about XDG_RUNTIME_DIR, Xlib's about authorization); the game says in one
+// line what failed, naming theirs where it tells the cause.
+class CapturedStderr {
  public:
-  QuietStderr() {
+  CapturedStderr() {
 #if defined(__unix__)
     std::fflush(stderr);
     saved_ = dup(2);
-    const int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, 2);
-    if (null >= 0) close(null);
+    capture_ = std::tmpfile();
+    if (saved_ >= 0 && capture_) dup2(fileno(capture_), 2);
 #endif
   }
-  ~QuietStderr() {
+  ~CapturedStderr() { restore(); }
+  CapturedStderr(const CapturedStderr&) = delete;
+  CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+  // Puts stderr back; returns the first line printed meanwhile.
+  std::string restore() {
+    std::string first;
 #if defined(__unix__)
-    if (saved_ >= 0) {
-      std::fflush(stderr);
-      dup2(saved_, 2);
-      close(saved_);
+    if (saved_ < 0) return first;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+    saved_ = -1;
+    if (capture_) {
+      std::rewind(capture_);
+      for (int c; (c = std::fgetc(capture_)) != EOF && c != '\n' && first.size() < 200;) first += char(c);
+      std::fclose(capture_);
+      capture_ = nullptr;
     }
 #endif
+    return first;
   }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
+#if defined(__unix__)
   int saved_ = -1;
+  std::FILE* capture_ = nullptr;
+#endif
 };
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool exists(const std::string& path) {
+#if defined(__unix__)
+  return !path.empty() && access(path.c_str(), F_OK) == 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
 }  // namespace
 
-int choose_scale(float dpi, int width, int height) {
-  int by_dpi = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
-  const int fits = std::min(width / 800, height / 600);
-  return std::max(1, std::min(by_dpi, fits));
+toolkit::render::DisplayFit fit_for_dpi(float dpi, int width, int height) {
+  const int wanted = dpi > 0 ? int(std::lround(dpi / 96.0f)) : 1;
+  return toolkit::render::fit_game_to_display(width, height, wanted);
 }
 
 Display::Display() {
+  do_without_an_absent_session_bus();
   // Before init: these are read when the video subsystem starts.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // each window's close is the game's to answer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");    // an idle game should not keep the screen awake
 
+  DisplayAttempt attempt{.display = environment("DISPLAY"),
+                         .wayland_display = environment("WAYLAND_DISPLAY"),
+                         .video_driver = environment("SDL_VIDEODRIVER")};
+  attempt.x_socket = exists(local_x_socket(attempt.display));
   int failed;
   {
     native::before_video_starts();
-    QuietStderr quiet;
+    CapturedStderr captured;
     failed = SDL_Init(SDL_INIT_VIDEO);
+    attempt.said = captured.restore();
   }
   if (failed != 0) {
-    error_ = std::string("no display: ") + SDL_GetError();
-    return;
+    attempt.sdl_error = SDL_GetError();
+  } else {
+    initialised_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    attempt.driver = driver ? driver : "none";
   }
-  initialised_ = true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) driver = "none";
-  if ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    error_ = std::string("no display: only SDL's invisible '") + driver + "' video driver started (is DISPLAY set?)";
-    return;
-  }
+  error_ = why_no_display(attempt);
+  if (!error_.empty()) return;
   SDL_StopTextInput();  // no text fields: spare the input method
   // The X server keeps the pointer with the window pressed until release.
   // SDL's own capture grabs it for the window with the keys instead, which
   // is another of ours when the player presses the error box while the room
   // has them: the release then goes to the room and the click is lost.
-  if (std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  if (attempt.driver == "x11") SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 
   if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
     error_ = std::string("cannot read the display's size: ") + SDL_GetError();
     return;
   }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format == SDL_PIXELFORMAT_UNKNOWN) draw_through_opengl();
+  if (!error_.empty()) return;
+  // The game fits where a window manager's panels leave room, so that none
+  // covers the exit caption; the full screens still cover the whole display.
+  SDL_Rect usable = bounds_;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds_;
   float diagonal = 0, horizontal = 0, vertical = 0;
-  if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0) {
-    scale_ = choose_scale(std::min(horizontal, vertical), bounds_.w, bounds_.h);
-    scale_known_ = true;
-  }
+  dpi_known_ = SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0 && vertical > 0;
+  // Drawn from the display's top-left: room up to the far edges of the usable area.
+  fit_ = fit_for_dpi(dpi_known_ ? std::min(horizontal, vertical) : 0, usable.x + usable.w - bounds_.x,
+                     usable.y + usable.h - bounds_.y);
 }
 
-int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
-  const int scale = native::scale_of(window, bounds);
-  return scale > 0 ? scale : 1;
+// The window surface has no format for some screens' pixels (30 bits, and 8
+// bits with a colour map): SDL then draws the same surface through an OpenGL
+// texture. Windows made for OpenGL from the start keep their hints (SDL
+// would make them anew otherwise). Tried on a hidden window first, so that
+// where OpenGL cannot draw either the player hears why before any window.
+void Display::draw_through_opengl() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengl");
+  window_flags_ = SDL_WINDOW_OPENGL;
+  SDL_Window* trial = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | window_flags_);
+  if (!trial || !SDL_GetWindowSurface(trial))
+    error_ = std::string("the screen's colour depth has no pixel format the game can draw in (") + SDL_GetError() +
+             "); it plays on screens of 15, 16, 24 and 30 bits";
+  if (trial) SDL_DestroyWindow(trial);
 }
 
 Display::~Display() {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "toolkit/render/display_fit.h"
+
 namespace platform::sdl {
 
 class Display {
@@ -24,25 +26,28 @@ class Display {
 
   SDL_Rect bounds() const { return bounds_; }
   // Twips are physical: whole pixels per 15 twips, from the display's dots
-  // per inch, no larger than lets the 800 x 600 layout fit.
-  int scale() const { return scale_; }
+  // per inch, no larger than lets the 800 x 600 layout fit; shrunk where
+  // even one does not.
+  toolkit::render::DisplayFit fit() const { return fit_; }
   // False when SDL could not tell the dots per inch (X servers without
   // monitor sizes, such as Xvfb); the first window can then tell.
-  bool scale_known() const { return scale_known_; }
+  bool dpi_known() const { return dpi_known_; }
+  // What every window is made with: OpenGL where the window surface has no
+  // pixel format for the screen's colour depth (30 bits, say).
+  Uint32 window_flags() const { return window_flags_; }
 
  private:
+  void draw_through_opengl();
+
   bool initialised_ = false;
   std::string error_;
   SDL_Rect bounds_{0, 0, 800, 600};
-  int scale_ = 1;
-  bool scale_known_ = false;
+  toolkit::render::DisplayFit fit_;
+  bool dpi_known_ = false;
+  Uint32 window_flags_ = 0;
 };
 
-// The scale from the dots per inch of the X screen a window is on; 1 where
-// that cannot be read.
-int scale_from_window(SDL_Window* window, const SDL_Rect& bounds);
-
-// The whole factor for a display of the given dots per inch and size.
-int choose_scale(float dpi, int width, int height);
+// The fit for a display of the given dots per inch and size.
+toolkit::render::DisplayFit fit_for_dpi(float dpi, int width, int height);
 
 }  // namespace platform::sdl

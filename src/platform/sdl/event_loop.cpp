@@ -40,8 +40,8 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
 }  // namespace
 
 int run_event_loop(toolkit::Application& app, const Display& display, toolkit::render::TextEngine& text) {
-  SdlWindows windows(display.bounds());
-  WindowMirror mirror(app, windows, {display.bounds(), display.scale(), display.scale_known()});
+  SdlWindows windows(display.bounds(), display.window_flags());
+  WindowMirror mirror(app, windows, {display.bounds(), display.fit(), display.dpi_known()});
   app.observe(&mirror);
   auto going = [&] { return !app.ended() && mirror.error().empty(); };
   while (going()) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "key_codes.h"
-#include "toolkit/geometry.h"
 
 namespace platform::sdl {
 
@@ -18,8 +17,8 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
     return toolkit::Event{.kind = kind,
                           .time = time,
                           .screen = w->screen,
-                          .x = toolkit::pixel_centre(x, c.scale),
-                          .y = toolkit::pixel_centre(y, c.scale),
+                          .x = w->fit.twips_x(x + 0.5),
+                          .y = w->fit.twips_y(y + 0.5),
                           .clicks = clicks};
   };
   switch (e.type) {

@@ -9,17 +9,18 @@
 #include <optional>
 
 #include "toolkit/event.h"
+#include "toolkit/render/display_fit.h"
 
 namespace platform::sdl {
 
 // What the translation needs to know of the window an event came through.
 struct WindowFacts {
   toolkit::ScreenId screen = 0;
-  bool shown = false;  // on the display, so the pointer can reach it
+  bool shown = false;               // on the display, so the pointer can reach it
+  toolkit::render::DisplayFit fit;  // how its pixels show the screen's: a full screen's may be shrunk
 };
 
 struct TranslationContext {
-  int scale = 1;
   // Null for a window that is not ours.
   std::function<const WindowFacts*(Uint32 window_id)> window;
   // The window the left button went down in, until it comes up: the X

@@ -10,6 +10,7 @@
 #include "manager_ways.h"
 #include "toolkit/picture.h"
 #include "toolkit/render/compositor.h"
+#include "toolkit/render/display_fit.h"
 #include "toolkit/screen.h"
 #include "window_decisions.h"
 
@@ -77,8 +78,8 @@ class NativeWindows {
 
   // Draws what changed on the screen; false, with the reason, when the
   // window has nothing to draw on.
-  virtual bool draw(NativeId window, toolkit::Screen& screen, int scale, toolkit::render::TextEngine& text,
-                    std::string& error) = 0;
+  virtual bool draw(NativeId window, toolkit::Screen& screen, const toolkit::render::DisplayFit& fit,
+                    toolkit::render::TextEngine& text, std::string& error) = 0;
 };
 
 }  // namespace platform::sdl

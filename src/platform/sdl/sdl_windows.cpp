@@ -40,7 +40,7 @@ NativeId SdlWindows::create(const NativeSpec& spec, std::string& error) {
   // mode: the same with or without a window manager, and the desktop keeps
   // its mode. A dialog is not always on top: above the game's screens only,
   // never above other programs; the manager keeps it so by its tie.
-  Uint32 flags = SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN | flags_;
   if (!spec.dialog) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
   auto w = std::make_unique<Window>();
   w->sdl = SDL_CreateWindow(spec.title.c_str(), spec.at.x, spec.at.y, spec.width, spec.height, flags);
@@ -65,7 +65,7 @@ void SdlWindows::destroy(NativeId window) {
   std::erase_if(windows_, [window](const auto& w) { return SDL_GetWindowID(w->sdl) == window; });
 }
 
-int SdlWindows::scale_of(NativeId window) { return scale_from_window(sdl(window), bounds_); }
+int SdlWindows::scale_of(NativeId window) { return native::scale_of(sdl(window), bounds_); }
 
 void SdlWindows::show(NativeId window) {
   if (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_SHOWN) return;
@@ -115,10 +115,10 @@ void SdlWindows::tie(NativeId dialog, NativeId screen, DialogTie how) {
     SDL_SetWindowModalFor(sdl(dialog), sdl(screen));
 }
 
-bool SdlWindows::draw(NativeId window, toolkit::Screen& screen, int scale, toolkit::render::TextEngine& text,
-                      std::string& error) {
+bool SdlWindows::draw(NativeId window, toolkit::Screen& screen, const toolkit::render::DisplayFit& fit,
+                      toolkit::render::TextEngine& text, std::string& error) {
   Window* w = find(window);
-  return w && w->presenter.present(w->sdl, screen, scale, text, error);
+  return w && w->presenter.present(w->sdl, screen, fit, text, error);
 }
 
 }  // namespace platform::sdl

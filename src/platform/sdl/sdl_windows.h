@@ -15,7 +15,8 @@ namespace platform::sdl {
 
 class SdlWindows final : public NativeWindows {
  public:
-  explicit SdlWindows(SDL_Rect display_bounds) : bounds_(display_bounds) {}
+  // window_flags: what the display needs every window made with (OpenGL).
+  SdlWindows(SDL_Rect display_bounds, Uint32 window_flags) : bounds_(display_bounds), flags_(window_flags) {}
   ~SdlWindows() override;
   SdlWindows(const SdlWindows&) = delete;
   SdlWindows& operator=(const SdlWindows&) = delete;
@@ -38,8 +39,8 @@ class SdlWindows final : public NativeWindows {
   void ask_for_full_screen(NativeId window) override;
   void take_full_screen_anew(NativeId window) override;
   void tie(NativeId dialog, NativeId screen, DialogTie how) override;
-  bool draw(NativeId window, toolkit::Screen& screen, int scale, toolkit::render::TextEngine& text,
-            std::string& error) override;
+  bool draw(NativeId window, toolkit::Screen& screen, const toolkit::render::DisplayFit& fit,
+            toolkit::render::TextEngine& text, std::string& error) override;
 
  private:
   struct Window {
@@ -51,6 +52,7 @@ class SdlWindows final : public NativeWindows {
   SDL_Window* sdl(NativeId window) const;
 
   SDL_Rect bounds_;
+  Uint32 flags_;
   ManagerWays ways_;
   bool ways_learned_ = false;
   std::vector<std::unique_ptr<Window>> windows_;

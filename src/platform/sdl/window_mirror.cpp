@@ -24,8 +24,7 @@ struct WindowMirror::Window {
 };
 
 WindowMirror::WindowMirror(toolkit::Application& app, NativeWindows& native, DisplayFacts display)
-    : app_(app), native_(native), bounds_(display.bounds), scale_(display.scale), scale_known_(display.scale_known) {
-  translation_.scale = scale_;
+    : app_(app), native_(native), bounds_(display.bounds), fit_(display.fit), scale_known_(display.scale_known) {
   translation_.window = [this](Uint32 id) -> const WindowFacts* {
     const Window* w = window_of_native(id);
     return w ? &w->facts : nullptr;
@@ -79,7 +78,7 @@ void WindowMirror::created(const toolkit::Screen& s) {
     return Place{std::max(1, r.width()), std::max(1, r.height())};
   };
   NativeSpec spec{.title = s.title(), .dialog = dialog};
-  const Place inner = size(scale_);
+  const Place inner = size(fit_.scale);
   spec.at = dialog ? dialog_place(s) : Place{bounds_.x, bounds_.y};
   spec.width = dialog ? inner.x : bounds_.w;
   spec.height = dialog ? inner.y : bounds_.h;
@@ -92,15 +91,17 @@ void WindowMirror::created(const toolkit::Screen& s) {
     return;
   }
   if (!scale_known_) {
-    scale_ = std::max(1, native_.scale_of(w->native));
-    translation_.scale = scale_;
+    // A display too small for the game keeps it shrunk, whatever its dots per inch.
+    if (!fit_.shrunk()) fit_ = toolkit::render::whole_scale(std::max(1, native_.scale_of(w->native)));
     scale_known_ = true;
-    if (dialog && scale_ != 1) {  // a full screen's size needs no scale
-      const Place scaled = size(scale_);
+    if (dialog && fit_.scale != 1) {  // a full screen's size needs no scale
+      const Place scaled = size(fit_.scale);
       native_.resize(w->native, scaled.x, scaled.y);
       native_.place(w->native, dialog_place(s));
     }
   }
+  // A dialog is never shrunk: it fits, and its message stays legible.
+  w->facts.fit = dialog ? toolkit::render::whole_scale(fit_.scale) : fit_;
   windows_.push_back(std::move(w));
 }
 
@@ -173,8 +174,7 @@ void WindowMirror::settled() {
 
 // Where a dialog's inner area goes, in display pixels.
 Place WindowMirror::dialog_place(const toolkit::Screen& s) const {
-  return {bounds_.x + toolkit::pixel_edge(s.area().left, scale_),
-          bounds_.y + toolkit::pixel_edge(s.area().top, scale_)};
+  return {bounds_.x + fit_.pixel_x(s.area().left), bounds_.y + fit_.pixel_y(s.area().top)};
 }
 
 // A window manager puts the frame, not the inner area, at the place asked
@@ -345,8 +345,8 @@ std::optional<toolkit::Event> WindowMirror::moved(Window& w, Place at, std::int6
   return toolkit::Event{.kind = toolkit::Event::Kind::moved,
                         .time = time,
                         .screen = w.screen,
-                        .x = double(float((at.x - bounds_.x) * toolkit::twips_per_pixel) / float(scale_)),
-                        .y = double(float((at.y - bounds_.y) * toolkit::twips_per_pixel) / float(scale_))};
+                        .x = double(float(fit_.twips_x(at.x - bounds_.x))),
+                        .y = double(float(fit_.twips_y(at.y - bounds_.y)))};
 }
 
 // The player minimized a window through the window manager.
@@ -376,7 +376,7 @@ void WindowMirror::draw_all(toolkit::render::TextEngine& text) {
   for (auto& w : windows_) {
     if (!w->facts.shown || !error_.empty()) continue;
     toolkit::Screen* s = app_.find(w->screen);
-    if (s && s->needs_redraw()) native_.draw(w->native, *s, scale_, text, error_);
+    if (s && s->needs_redraw()) native_.draw(w->native, *s, w->facts.fit, text, error_);
   }
 }
 

@@ -21,7 +21,7 @@ namespace platform::sdl {
 // The display as the mirror needs it.
 struct DisplayFacts {
   SDL_Rect bounds{0, 0, 800, 600};
-  int scale = 1;
+  toolkit::render::DisplayFit fit;
   // False when the first window has to tell the scale.
   bool scale_known = true;
 };
@@ -79,7 +79,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   toolkit::Application& app_;
   NativeWindows& native_;
   SDL_Rect bounds_;
-  int scale_;
+  toolkit::render::DisplayFit fit_;
   bool scale_known_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<toolkit::ScreenId> stacked_;      // front to back, as last put on the display

@@ -40,7 +40,7 @@ int scale_of(SDL_Window* window, const SDL_Rect& bounds) {
   if (mm_w <= 0 || mm_h <= 0) return 0;
   const float dpi =
       std::min(DisplayWidth(x.display, screen) * 25.4f / mm_w, DisplayHeight(x.display, screen) * 25.4f / mm_h);
-  return choose_scale(dpi, bounds.w, bounds.h);
+  return fit_for_dpi(dpi, bounds.w, bounds.h).scale;
 }
 
 }  // namespace platform::sdl::native
