@@ -102,9 +102,10 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
 
     def test_window_manager_close_ends_the_game(self):
         # The player closes the window they see and type into: the room, once
-        # the manager has given it the keys (with every core busy that may
-        # come a little after the first frame).
+        # the manager has given it the keys and bound its own (with every core
+        # busy that may come a little after the first frame).
         self.game.wait_for_keys("Form1")
+        self.desktop.wait_active(self.desktop.windows_named("Form1")[0])
         self.desktop.key("alt+F4")
         self.assertEqual(self.game.wait_exit(), 0)
 
