@@ -124,6 +124,11 @@
   document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   restart.addEventListener('click', function () { window.location.reload(); });
   focusGame();
+  // The page's files kept for playing with no network; where a browser
+  // refuses the worker, the game still plays online.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  }
 
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,

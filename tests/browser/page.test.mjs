@@ -291,6 +291,26 @@ describe('the keyboard stays with the game', () => {
     await page.close();
   });
 
+  test('a page that has lost the keys says so over the game until a click gives them back', async () => {
+    const page = await open();
+    // As after a tab switch in a browser that keeps the keys in its address bar.
+    await page.evaluate(() => {
+      document.hasFocus = () => false;
+      window.dispatchEvent(new Event('blur'));
+    });
+    const notice = await page.evaluate(() => {
+      const box = (e) => JSON.stringify(e.getBoundingClientRect());
+      const n = document.getElementById('keys-notice');
+      return { shown: n.checkVisibility(), text: n.innerText, over: box(n) === box(document.getElementById('canvas')) };
+    });
+    assert.deepEqual(notice, { shown: true, text: 'Однушка\n\nКлавиатура сейчас не у игры. Нажмите сюда, чтобы играть.', over: true });
+    await page.evaluate(() => { delete document.hasFocus; });
+    const box = await page.$eval('#keys-notice .box', (b) => b.getBoundingClientRect().toJSON());
+    await page.mouse.click(box.left + box.width / 2, box.top + box.height / 2);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('keys-notice').hidden, document.activeElement.id]), [true, 'canvas']);
+    await page.close();
+  });
+
   test('keys that would scroll or press page controls are kept from the browser', async () => {
     const page = await open();
     await page.evaluate(() => {
@@ -339,6 +359,25 @@ describe('what the page links to', () => {
       return Array.from(bytes.slice(0, 4));
     });
     assert.deepEqual(head, [0, 0, 1, 0], 'an ICO file');
+    await page.close();
+  });
+
+  test('the page installs as an app: its name, full screen, landscape, icons drawn at 192 and 512 px', async () => {
+    const page = await open();
+    const app = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = await Promise.all(manifest.icons.map(async (icon) => {
+        const image = new Image();
+        image.src = new URL(icon.src, document.baseURI).href;
+        await image.decode();
+        return [icon.sizes, icon.type, `${image.naturalWidth}x${image.naturalHeight}`];
+      }));
+      return { name: manifest.name, display: manifest.display, orientation: manifest.orientation, icons };
+    });
+    assert.deepEqual(app, {
+      name: 'Однушка', display: 'fullscreen', orientation: 'landscape',
+      icons: [['192x192', 'image/png', '192x192'], ['512x512', 'image/png', '512x512']],
+    });
     await page.close();
   });
 

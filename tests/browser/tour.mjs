@@ -61,6 +61,34 @@ async function stillAfterTheEnd(page, label) {
   if ((await count()) !== before) faults.push(`${label}: events after the end`);
 }
 
+// Once loaded, the game plays with the network cut: its own server gone
+// and the browser offline, reloaded from the files its worker kept, it
+// draws and walks.
+async function offline(browser) {
+  const label = 'chromium offline';
+  const own = await serve(webDir);
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+    await page.goto(`${own.origin}/index.html?record`, { waitUntil: 'load' });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    own.server.close();
+    own.server.closeAllConnections();
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.odnushkaFirstFrame, { timeout: 10000 });
+    await page.keyboard.press('ArrowUp');
+    const walked = await page.evaluate(() => UTF8ToString(Module._odnushka_session()).split('\n').filter((l) => l.startsWith('1 ')).length);
+    if (walked !== 1) faults.push(`${label}: the Up key reached the game ${walked} times`);
+    console.log(`${label}: reloaded from the kept files, the first frame at ${(await page.evaluate(() => Module.odnushkaFirstFrame)).toFixed(0)} ms, the Up key walks`);
+  } catch (e) {
+    faults.push(`${label}: ${e.stack || e}`);
+  } finally {
+    await page.close();
+    own.server.close();
+  }
+}
+
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 try {
   if (engines.includes('chromium')) {
@@ -75,6 +103,7 @@ try {
         ['chromium tablet 1024x768 by touch', { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true }],
       ];
       for (const [label, viewport] of touchRuns) await (await tour(browser, label, viewport, finger)).close();
+      await offline(browser);
     } finally {
       await browser.close();
     }
