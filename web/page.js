@@ -79,18 +79,17 @@
   // Some browsers keep the keys in their own address bar after a tab switch
   // or a load, and no page can take them from there: the player is told,
   // over the game, until a click gives them back.
-  function checkKeys() {
-    if (playing && document.visibilityState === 'visible' && !document.hasFocus()) {
-      window.focus();
-      canvas.focus({ preventScroll: true });
-    }
+  function showKeysNotice() {
     keysNotice.hidden = !playing || document.visibilityState !== 'visible' || document.hasFocus();
   }
 
-  function focusGame() {
+  // Only when the page is seen or clicked: never pulls the window over
+  // another program the player went to.
+  function takeKeys() {
     if (!playing) return;
+    if (document.visibilityState === 'visible' && !document.hasFocus()) window.focus();
     canvas.focus({ preventScroll: true });
-    checkKeys();
+    showKeysNotice();
   }
 
   function showNotice(title, text) {
@@ -111,19 +110,19 @@
   window.addEventListener('orientationchange', fit);
   window.addEventListener('odnushka-controls', fit);
   window.addEventListener('keydown', keepKeys, true);
-  window.addEventListener('load', function () { fit(); focusGame(); });
-  window.addEventListener('focus', focusGame);
-  window.addEventListener('blur', checkKeys);
-  document.addEventListener('visibilitychange', focusGame);
-  canvas.addEventListener('pointerdown', focusGame);
+  window.addEventListener('load', function () { fit(); takeKeys(); });
+  window.addEventListener('focus', takeKeys);
+  window.addEventListener('blur', showKeysNotice);
+  document.addEventListener('visibilitychange', takeKeys);
+  canvas.addEventListener('pointerdown', takeKeys);
   keysNotice.addEventListener('pointerdown', function (event) {
     event.preventDefault();
-    focusGame();
+    takeKeys();
   });
   // No menu, no selection, no magnifier from a long press anywhere on the page.
   document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   restart.addEventListener('click', function () { window.location.reload(); });
-  focusGame();
+  takeKeys();
   // The page's files kept for playing with no network; where a browser
   // refuses the worker, the game still plays online.
   if ('serviceWorker' in navigator && window.isSecureContext) {

@@ -224,6 +224,31 @@ describe('the whole game in any window, nothing over it', () => {
   });
 });
 
+describe('a finger on the page', () => {
+  test('neither scrolls, zooms, selects, highlights nor calls up a menu', async () => {
+    const page = await open({ width: 390, height: 844, dpr: 3, touch: true });
+    const seen = await page.evaluate(() => {
+      const style = (e) => getComputedStyle(e);
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      document.getElementById('canvas').dispatchEvent(menu);
+      const viewport = document.querySelector('meta[name=viewport]').content;
+      return {
+        touchAction: [document.documentElement, document.getElementById('canvas'), document.querySelector('#pad button')].map((e) => style(e).touchAction),
+        userSelect: style(document.body).userSelect,
+        tapHighlight: style(document.body).webkitTapHighlightColor,
+        menu: menu.defaultPrevented,
+        deviceWidth: viewport.includes('width=device-width'),
+        scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+      };
+    });
+    assert.deepEqual(seen, {
+      touchAction: ['none', 'none', 'none'], userSelect: 'none', tapHighlight: 'rgba(0, 0, 0, 0)', menu: true,
+      deviceWidth: true, scrolls: false,
+    });
+    await page.close();
+  });
+});
+
 describe('the touch controls', () => {
   test('are buttons a screen reader names, shown on the first touch and hidden by a keyboard', async () => {
     const page = await open({ width: 844, height: 390, dpr: 3 });

@@ -49,9 +49,11 @@ export function finger(page) {
       if (!at) throw new Error(`no ${key} button of at least 44 CSS px to tap`);
       await page.touchscreen.tap(...at);
     },
+    // A finger's second tap lands a little off the first: 6 CSS px across
+    // and 5 up, well beyond a mouse's double-click distance.
     click: async (p, count = 1) => {
-      const at = await canvasPoint(page, p);
-      for (let i = 0; i < count; ++i) await page.touchscreen.tap(...at);
+      const [x, y] = await canvasPoint(page, p);
+      for (let i = 0; i < count; ++i) await page.touchscreen.tap(x + (i % 2) * 6, y - (i % 2) * 5);
     },
     drag: async (from, to) => {
       const [a, b] = [await canvasPoint(page, from), await canvasPoint(page, to)];
