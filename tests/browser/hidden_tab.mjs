@@ -50,7 +50,7 @@ try {
   await sleep(5000);
   assert.equal(await draws(), hiddenDraws, 'nothing is drawn in a hidden tab');
   await page.bringToFront();
-  await page.waitForFunction((n) => window.odnushkaDraws.length > n, { timeout: 1000 }, hiddenDraws);
+  await page.waitForFunction((n) => window.odnushkaDraws.length > n, {}, hiddenDraws);
   const after = await barEnd();
   assert.ok(after < before, `the hunger bar shows what it lost meanwhile (${before} then ${after})`);
   console.log(`hidden for 5 s: no drawing; back: the bar end from ${before} to ${after} px`);
@@ -63,12 +63,14 @@ try {
   await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
   await sleep(5000);
   await cdp.send('Page.setWebLifecycleState', { state: 'active' });
-  await sleep(600);
+  // The timers run again once the page wakes: the first two wake-ups after
+  // the stall, however long a busy machine takes to give them, are apart by
+  // their events' own times, not a burst.
+  await page.waitForFunction((n) => UTF8ToString(Module._odnushka_session()).split('\n')
+    .filter((l) => l.startsWith('0 ')).length >= n + 2, { polling: 100 }, frozenAt);
   const woken = (await timers()).slice(frozenAt);
-  assert.ok(woken.length >= 1, 'the timers run again once the page wakes');
   const firstTwo = woken.slice(0, 2);
-  assert.ok(firstTwo.length < 2 || firstTwo[1] - firstTwo[0] >= 500,
-    `one wake-up after the stall, not a burst: ${woken.join(', ')}`);
+  assert.ok(firstTwo[1] - firstTwo[0] >= 500, `one wake-up after the stall, not a burst: ${woken.join(', ')}`);
   console.log(`frozen for 5 s: timer events after waking at ${woken.join(', ')} ms`);
 } finally {
   await browser.close();

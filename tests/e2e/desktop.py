@@ -292,6 +292,21 @@ class Game:
         except Exception as e:  # the evidence is a help, not the verdict
             print(f"no screenshot or window report: {e}")
 
+    def wait_for_keys(self, window="Form1"):
+        """Waits until the named window holds the keyboard focus. Keys typed
+        before then go wherever the focus still is: a window manager or Wine
+        hands it over a while after a window shows, longer on a busy machine."""
+        def check():
+            if not self.running():
+                raise DesktopError(f"the game ended (status {self.process.returncode}) while waiting for "
+                                   f"{window} to hold the keys")
+            return self.desktop.focused_window_name() == window
+        try:
+            wait_until(check, f"{window} to hold the keys")
+        except DesktopError:
+            self.save_evidence(f"{window} holding the keys")
+            raise
+
     def wait_exit(self, timeout=5.0):
         try:
             return self.process.wait(timeout=timeout)

@@ -27,7 +27,11 @@ class ExitWithEveryCoreBusy(unittest.TestCase):
             self.fail("stress-ng is not installed (scripts/install-deps installs it)")
         self.desktop = Desktop(SETUP)
         self.addCleanup(self.desktop.close)
-        load = subprocess.Popen(["stress-ng", "--cpu", str(os.cpu_count()), "--quiet"],
+        # One worker a core this process may run on: os.cpu_count() counts the
+        # machine's, and on a run pinned to two of them that piled a worker a
+        # core of the whole machine onto those two.
+        cores = len(os.sched_getaffinity(0))
+        load = subprocess.Popen(["stress-ng", "--cpu", str(cores), "--quiet"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(load.wait)
         self.addCleanup(load.terminate)

@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Game, start_game, twips_to_px, wait_until  # noqa: E402
+from desktop import Desktop, Game, start_game, twips_to_px  # noqa: E402
 
 BINARY = None
 
@@ -50,7 +50,7 @@ class StartAndExit:
         self.assertTrue(caption_is(YELLOW, GREEN)(shot), "the exit caption starts yellow")
         for corner in ((0, 0), (shot.width - 1, 0), (0, shot.height - 1), (shot.width - 1, shot.height - 1)):
             self.assertEqual(shot.pixel(*corner), BLACK, f"the room's black background at {corner}")
-        self.assertEqual(self.desktop.focused_window_name(), "Form1")
+        self.game.wait_for_keys("Form1")
 
     def test_exit_caption_follows_the_pointer_and_ends_the_game(self):
         self.game.move(*ON_CAPTION)
@@ -104,7 +104,7 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
         # The player closes the window they see and type into: the room, once
         # the manager has given it the keys (with every core busy that may
         # come a little after the first frame).
-        wait_until(lambda: self.desktop.focused_window_name() == "Form1", "the room to have the keys")
+        self.game.wait_for_keys("Form1")
         self.desktop.key("alt+F4")
         self.assertEqual(self.game.wait_exit(), 0)
 

@@ -62,6 +62,7 @@ class Visits:
     def setUp(self):
         self.desktop, self.game = start_game(self, BINARY, self.window_manager)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
+        self.game.wait_for_keys()
 
     def keys(self, name, times=1):
         self.game.key(*([name] * times))
@@ -93,6 +94,7 @@ class Visits:
         self.game.click(*OK_BUTTON)
         self.game.wait_for(lambda s: s.pixel(*FRIDGE_INSIDE) == (128, 128, 128) and green(s.pixel(*HUNGER_END)),
                            "the room again, with the fridge's hunger")
+        self.game.wait_for_keys()
         self.keys("Down", 3)  # from 6600, 2760 to 6600, 3360
         self.keys("Left", 2)
         self.game.wait_for(lambda s: count(s, walker_hair(6200, 3360), dark) > 10, "the walker moving again")
@@ -120,6 +122,7 @@ class Visits:
         self.assertTrue(self.desktop.window_exists("Ошибка"), "the box stays open")
         self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box's OK button in sight")
         self.close_the_box_with_ok("OK closes the box")
+        self.game.wait_for_keys()
         self.keys("Up", 2)
         self.game.wait_for(lambda s: count(s, walker_hair(3400, 3560), dark) > 10, "the room takes the keys again")
 

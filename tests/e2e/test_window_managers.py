@@ -35,6 +35,7 @@ class Session:
     def setUp(self):
         self.desktop, self.game = start_game(self, BINARY, SETUP)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
+        self.game.wait_for_keys()
 
     def keys(self, name, times=1):
         self.game.key(*([name] * times))
@@ -96,6 +97,7 @@ class MainTour(Session, unittest.TestCase):
         self.game.wait_for(lambda s: s.pixel(*SAUSAGE) != sausage, "the sausage eaten")
         self.game.click(*OK_BUTTON)
         self.game.wait_for(lambda s: s.pixel(*FRIDGE_INSIDE) == (128, 128, 128), "the room after the fridge")
+        self.game.wait_for_keys()
 
         self.keys("Down", 6)
         self.keys("Left", 16)
@@ -116,6 +118,7 @@ class MainTour(Session, unittest.TestCase):
         self.leave_the_computer()
         self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
         self.close_the_box_with_ok()
+        self.game.wait_for_keys()
         self.keys("Up", 2)
         self.walker_at(3400, 3560, "the room taking the keys again")
         self.exit_by_the_caption()
@@ -148,6 +151,7 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
         self.open_the_box()
         self.minimize(self.desktop.windows_named("Form3")[0])
         self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) != (0, 127, 127), "the room in sight")
+        self.game.wait_for_keys()
         self.keys("Return")
         self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer shown again")
         self.open_the_box()

@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True  # the imports below leave no caches in the sourc
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import test_play as play  # noqa: E402  the places on screen the Linux visits use
-from desktop import Desktop, DesktopError, Game  # noqa: E402
-from test_game import BARE_SCREEN, GREEN, ON_CAPTION, YELLOW, caption_is  # noqa: E402
+from desktop import Desktop, DesktopError, Game, wait_until  # noqa: E402
+from test_game import GREEN, ON_CAPTION, YELLOW, caption_is  # noqa: E402
 
 EXE = None
 LINUX_GAME = None
@@ -69,21 +69,14 @@ def tour(game):
     frames = {}
     frames["room"] = game.wait_for(lambda s: play.count(s, play.walker_hair(3600, 3960), play.dark) > 20,
                                    "the room with the walker at the start", timeout=30)
-    # Without a window manager Wine activates a new window some time after
-    # showing it, and keys about then go nowhere: steps of a tour got lost.
-    # A click activates the room at once (on the bare black screen it does
-    # nothing in the game); the first step is repeated until it is taken.
-    game.click(*BARE_SCREEN)
-    step_taken = lambda s: play.count(s, play.walker_hair(3600, 3760), play.dark) > 10  # noqa: E731
-    for attempt in range(10):
-        press(game, "Up")
-        try:
-            game.wait_for(step_taken, "the walker's first step", timeout=1)
-            break
-        except DesktopError:
-            if attempt == 9:
-                raise
-
+    # Wine's unmanaged windows never take the X focus themselves: it stays
+    # with the pointer, and on a busy machine some of the keys typed so
+    # never reached Wine. The room gets the focus as a window manager gives
+    # it at a player's click, and holds it before the first key.
+    room = wait_until(lambda: game.desktop.windows_named("Form1"), "the room's window to have its name")[0]
+    game.desktop.run("xdotool", "windowfocus", "--sync", room, check=True)
+    game.wait_for_keys("Form1")
+    walk(game, "Up", 1, 3600, 3760)
     walk(game, "Up", 11, 3600, 1560)
     walk(game, "Left", 11, 1400, 1560)
     game.key("Return")
