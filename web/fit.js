@@ -26,8 +26,8 @@
   const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   const rect = (left, top, width, height) => ({ left, top, width, height, right: left + width, bottom: top + height });
 
-  // The game, the touch controls (pad and action button, when shown) and the
-  // licences link, in CSS pixels. The controls go beside the game where they
+  // The game, the touch controls (pad and action button, when shown), a hint
+  // to turn the phone and the licences link, in CSS pixels. The controls go beside the game where they
   // fit, else below it, else over its lower corners; the link goes in the
   // first corner of the viewport clear of everything else, or nowhere.
   function layout({ width, height, dpr, controls, pad, action, link, margin }) {
@@ -64,8 +64,16 @@
       }
     }
     const game = rect(gameLeft, gameTop, gameCssWidth, gameCssHeight);
+    // A phone held upright whose game would be much larger on its side:
+    // a word between the game and the controls, where there is room.
+    let hint = null;
+    const hintHeight = 40;
+    if (placement === 'below' && height > width && gameScale(height, width, dpr).scale > 1.25 * scale) {
+      const gap = padRect.top - game.bottom;
+      if (gap >= hintHeight + 2 * margin) hint = rect(margin, game.bottom + (gap - hintHeight) / 2, width - 2 * margin, hintHeight);
+    }
     const view = rect(0, 0, width, height);
-    const taken = [game, padRect, actionRect].filter(Boolean);
+    const taken = [game, padRect, actionRect, hint].filter(Boolean);
     const corners = [
       rect(width - margin - link.width, height - margin / 2 - link.height, link.width, link.height),
       rect(width - margin - link.width, margin / 2, link.width, link.height),
@@ -73,7 +81,7 @@
       rect(margin, margin / 2, link.width, link.height),
     ];
     const linkRect = corners.find((c) => inside(c, view) && !taken.some((t) => overlap(c, t))) || null;
-    return { scale, whole, game, placement, pad: padRect, action: actionRect, link: linkRect };
+    return { scale, whole, game, placement, pad: padRect, action: actionRect, hint, link: linkRect };
   }
 
   exports.OdnushkaFit = { gameWidth, gameHeight, gameScale, layout };

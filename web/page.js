@@ -13,6 +13,7 @@
   const footer = document.querySelector('footer');
   const pad = document.getElementById('pad');
   const action = document.getElementById('action');
+  const turnHint = document.getElementById('turn-hint');
   let playing = true;
 
   // The viewport as laid out: a phone's visual viewport may be smaller than
@@ -51,6 +52,8 @@
       action.style.left = layout.action.left + 'px';
       action.style.top = layout.action.top + 'px';
     }
+    turnHint.hidden = !layout.hint;
+    if (layout.hint) place(turnHint, layout.hint);
     // With no room clear of the game the link waits for the end of the game.
     footer.classList.toggle('crowded', !layout.link);
     if (layout.link) {

@@ -145,7 +145,7 @@ async function assertClear(page) {
     return {
       view: { left: v.offsetLeft, top: v.offsetTop, right: v.offsetLeft + v.width, bottom: v.offsetTop + v.height },
       canvas: box(document.getElementById('canvas')),
-      controls: [...document.querySelectorAll('#pad button, #action')].filter(shown).map(box),
+      controls: [...document.querySelectorAll('#pad button, #action, #turn-hint')].filter(shown).map(box),
       link: shown(document.querySelector('footer a')) ? box(document.querySelector('footer a')) : null,
     };
   });
@@ -153,8 +153,10 @@ async function assertClear(page) {
                         r.right <= seen.view.right + 0.01 && r.bottom <= seen.view.bottom + 0.01;
   const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
   assert.ok(inside(seen.canvas), `the whole canvas in the viewport: ${JSON.stringify(seen)}`);
-  for (const c of seen.controls) {
+  for (const c of seen.controls.slice(0, 5)) {
     assert.ok(c.width >= 44 && c.height >= 44, `a touch control of ${c.width}x${c.height}`);
+  }
+  for (const c of seen.controls) {
     assert.ok(inside(c), `a touch control in the viewport: ${JSON.stringify(c)}`);
   }
   seen.controls.forEach((c, i) => seen.controls.slice(i + 1).forEach((d) => assert.ok(apart(c, d), 'touch controls apart')));
@@ -174,18 +176,19 @@ describe('the whole game in any window, nothing over it', () => {
     { width: 640, height: 480, dpr: 1, scale: 0.8, controls: 'none', link: false },
     // A phone: one device pixel a game pixel would leave a third of a CSS
     // pixel, too small to read or tap; it fills the width or the height.
-    { width: 390, height: 844, dpr: 3, touch: true, scale: 1170 / 800, controls: 'below', link: true },
+    { width: 390, height: 844, dpr: 3, touch: true, scale: 1170 / 800, controls: 'below', link: true, hint: true },
     { width: 844, height: 390, dpr: 3, touch: true, scale: 1170 / 600, controls: 'beside', link: true },
     { width: 1024, height: 768, dpr: 2, touch: true, scale: 2, controls: 'below', link: true },
     { width: 640, height: 360, dpr: 2, touch: true, scale: 1, controls: 'over', link: true },
   ];
-  for (const { width, height, dpr, touch = false, scale, controls, link } of cases) {
+  for (const { width, height, dpr, touch = false, scale, controls, link, hint = false } of cases) {
     test(`${width}x${height} at devicePixelRatio ${dpr}${touch ? ', by touch' : ''}`, async () => {
       const page = await open({ width, height, dpr, touch });
       assert.ok(Math.abs(Number(await page.$eval('#canvas', (c) => c.dataset.scale)) - scale) < 1e-9);
       assert.equal(await page.evaluate(() => document.body.dataset.controls), controls);
       const seen = await assertClear(page);
-      assert.equal(seen.controls.length, touch ? 5 : 0);
+      assert.equal(seen.controls.length, touch ? 5 + hint : 0, 'the pad, Enter, and a hint to turn a phone upright');
+      if (hint) assert.equal(await page.$eval('#turn-hint', (h) => h.textContent), 'Поверните телефон: так игра крупнее.');
       assert.equal(Boolean(seen.link), link, 'the licences link shown where a corner is clear');
       await page.close();
     });
