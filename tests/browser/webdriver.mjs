@@ -34,9 +34,12 @@ export async function startDriver(command, args, env) {
 }
 
 export async function newSession(driverUrl, capabilities) {
+  // A browser that never answers (one that cannot draw hangs at its start)
+  // fails the test instead of holding it up for ever.
   const call = async (method, path, body) => {
     const reply = await fetch(driverUrl + path, {
       method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(60000),
     });
     const answer = await reply.json();
     if (answer.value?.error) throw new Error(`${method} ${path}: ${answer.value.error}: ${answer.value.message}`);
