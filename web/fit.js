@@ -17,9 +17,9 @@
     const deviceHeight = Math.floor(height * dpr);
     const whole = Math.min(Math.floor(deviceWidth / gameWidth), Math.floor(deviceHeight / gameHeight));
     const fit = Math.min(deviceWidth / gameWidth, deviceHeight / gameHeight);
-    const tooSmall = whole < dpr / 2 ||
-                     Math.min(gameWidth, gameHeight) * whole < Math.min(deviceWidth, deviceHeight) / 3;
-    return { scale: whole >= 1 && !tooSmall ? whole : fit, whole: whole >= 1 && !tooSmall };
+    const legible = whole >= 1 && whole >= dpr / 2 &&
+                    Math.min(gameWidth, gameHeight) * whole >= Math.min(deviceWidth, deviceHeight) / 3;
+    return { scale: legible ? whole : fit, whole: legible };
   }
 
   const inside = (a, b) => a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
@@ -27,9 +27,10 @@
   const rect = (left, top, width, height) => ({ left, top, width, height, right: left + width, bottom: top + height });
 
   // The game, the touch controls (pad and action button, when shown), a hint
-  // to turn the phone and the licences link, in CSS pixels. The controls go beside the game where they
-  // fit, else below it, else over its lower corners; the link goes in the
-  // first corner of the viewport clear of everything else, or nowhere.
+  // to turn the phone and the licences link, in CSS pixels. The controls go
+  // beside the game where they fit, else below it, else over its lower
+  // corners; the link goes in the first corner of the viewport clear of
+  // everything else, or nowhere.
   function layout({ width, height, dpr, controls, pad, action, link, margin }) {
     const { scale, whole } = gameScale(width, height, dpr);
     const deviceWidth = Math.floor(width * dpr);

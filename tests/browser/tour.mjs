@@ -1,7 +1,7 @@
-// The tour of the game in every browser engine a player may have, headless,
-// with real input events: Chromium with a keyboard and a mouse and, in its
+// The tour of the game in every browser engine a player may have, with real
+// input events: headless Chromium with a keyboard and a mouse and, in its
 // device emulation, by touch alone on a phone held both ways and a tablet;
-// Firefox ESR; WebKitGTK. At each step the canvas must show exactly what the
+// headless Firefox ESR; WebKitGTK on a private X server. At each step the canvas must show exactly what the
 // native compositor draws after the same events, lie wholly in the visible
 // viewport, and no request may leave the page's origin.
 //
