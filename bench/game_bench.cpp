@@ -10,7 +10,7 @@
 #include "game/setup.h"
 #include "game/shell/screen_names.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "toolkit/application.h"
 #include "toolkit/render/compositor.h"
 
@@ -30,8 +30,8 @@ struct Game {
   toolkit::Screen& room() { return app.get(odnushka::shell::room_screen); }
 };
 
-platform::sdl::SdlTextEngine& text() {
-  static platform::sdl::SdlTextEngine engine{odnushka::assets::font_files()};
+platform::text::TtfTextEngine& text() {
+  static platform::text::TtfTextEngine engine{odnushka::assets::font_files()};
   return engine;
 }
 

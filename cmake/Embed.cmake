@@ -5,6 +5,11 @@
 # format (ELF, PE/COFF, WebAssembly) and follows the files when they change.
 function(odnushka_embed target table)
   cmake_parse_arguments(E "" "" "NAMES;FILES" ${ARGN})
+  list(LENGTH E_NAMES names)
+  list(LENGTH E_FILES files)
+  if(NOT names EQUAL files)
+    message(FATAL_ERROR "odnushka_embed(${table}): ${names} names for ${files} files")
+  endif()
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded_${table}.cpp")
   set(pairs "")
   foreach(name path IN ZIP_LISTS E_NAMES E_FILES)

@@ -7,8 +7,9 @@ enable_language(RC)
 set(windows_out ${CMAKE_BINARY_DIR}/windows)
 set(windows_src ${PROJECT_SOURCE_DIR}/packaging/windows)
 
-# Resources: the window icon drawn by artgen is the program's icon too.
-set(ODNUSHKA_RC_ICON ${PICTURES_DIR}/window-icon.ico)
+# Resources: the program's icon drawn by artgen, the window icon's little
+# man from 16 to 256 pixels for Explorer's views and Alt+Tab at any dpi.
+set(ODNUSHKA_RC_ICON ${PROGRAM_ICON_FILE})
 set(ODNUSHKA_RC_MANIFEST ${windows_out}/odnushka.manifest)
 configure_file(${windows_src}/odnushka.manifest.in ${ODNUSHKA_RC_MANIFEST} @ONLY)
 configure_file(${windows_src}/odnushka.rc.in ${windows_out}/odnushka.rc @ONLY)

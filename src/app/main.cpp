@@ -10,7 +10,7 @@
 #include "platform/sdl/display.h"
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/failure_report.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 
 int main(int, char*[]) {
   try {
@@ -19,7 +19,7 @@ int main(int, char*[]) {
       platform::sdl::report_failure(display.error());
       return 1;
     }
-    platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+    platform::text::TtfTextEngine text{odnushka::assets::font_files()};
     toolkit::Application app(odnushka::app::picture_source());
     odnushka::define_screens(app);
     odnushka::start(app);

@@ -6,14 +6,14 @@
 #include "app/embedded_pictures.h"
 #include "assets/fonts.h"
 #include "game/setup.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "platform/web/web_platform.h"
 
 int main() {
   try {
     // The page's callbacks run the game once main returns, so all of it
     // lives on after main.
-    static platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+    static platform::text::TtfTextEngine text{odnushka::assets::font_files()};
     static toolkit::Application app(odnushka::app::picture_source());
     odnushka::define_screens(app);
     odnushka::start(app);

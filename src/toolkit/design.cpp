@@ -24,11 +24,11 @@ std::unique_ptr<Screen> build_screen(const ScreenDesign& d, Scheduler& scheduler
       }
       case WidgetKind::label:
         screen->add<Label>(w.name, bounds, p.visible, p.caption,
-                           Label::Style{p.fore, p.back, p.back_style != 0, p.font});
+                           Label::Style{p.fore, p.back, p.back_style.value_or(1) == 1, p.font});
         break;
       case WidgetKind::shape:
         screen->add<Shape>(w.name, bounds, p.visible,
-                           Shape::Style{p.form, p.back, p.back_style == 1, p.border, p.border_width});
+                           Shape::Style{p.form, p.back, p.back_style.value_or(0) == 1, p.border, p.border_width});
         break;
       case WidgetKind::button:
         screen->add<CommandButton>(w.name, bounds, p.visible, p.caption, p.enabled, p.tab_index);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ struct Props {
   std::string caption;
   Color fore = colors::button_text;
   Color back = colors::button_face;
-  int back_style = -1;  // 0 see-through, 1 filled; -1 the kind's default
+  // 0 see-through, 1 filled; none stored, as the kind has it: a caption
+  // filled, a shape see-through.
+  std::optional<int> back_style;
   Font font;
   Shape::Form form = Shape::Form::rectangle;
   Color border = colors::window_text;

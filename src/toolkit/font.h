@@ -7,13 +7,12 @@
 
 namespace toolkit {
 
-inline constexpr int cyrillic_charset = 204;
-
+// Every font the game draws with shows Cyrillic: the files are chosen so, and
+// no character set is asked for.
 struct Font {
   std::string name = "MS Sans Serif";  // the toolkit's default
   float points = 8.25f;
   bool bold = false;
-  int charset = cyrillic_charset;
   friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -11,8 +11,9 @@ import re
 import sys
 
 # Folder (relative to src/) -> the folders its files may include from. A
-# file may always include from its own folder and from the standard library
-# and the libraries it links.
+# file may always include from its own folder, and with angle brackets from
+# the standard library and the libraries it links; but for the layers in
+# STANDARD_ONLY, which link none.
 ALLOWED = {
     "toolkit": {"toolkit"},
     "toolkit/render": {"toolkit"},
@@ -21,10 +22,24 @@ ALLOWED = {
     "platform/headless": {"platform/headless", "toolkit"},
     "platform/codec": {"platform/codec", "toolkit"},
     "platform/sdl": {"platform/sdl", "platform/codec", "toolkit"},
-    "platform/web": {"platform/web", "platform/sdl", "platform/codec", "toolkit"},
+    "platform/text": {"platform/text", "toolkit"},
+    "platform/web": {"platform/web", "platform/codec", "toolkit"},
     "app": {"app", "assets", "game", "platform", "toolkit"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+ANGLE_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>")
+
+# What the game and its toolkit see of the world: no SDL, no pixels' libraries.
+STANDARD_ONLY = {"toolkit", "toolkit/render", "assets", "game"}
+STANDARD_HEADERS = {
+    "algorithm", "any", "array", "atomic", "bit", "bitset", "cassert", "cctype", "cerrno", "cfloat", "charconv",
+    "chrono", "cinttypes", "climits", "cmath", "compare", "concepts", "cstddef", "cstdint", "cstdio", "cstdlib",
+    "cstring", "ctime", "deque", "exception", "filesystem", "format", "functional", "initializer_list", "iomanip",
+    "ios", "iosfwd", "iostream", "istream", "iterator", "limits", "list", "map", "memory", "mutex", "new",
+    "numbers", "numeric", "optional", "ostream", "queue", "random", "ranges", "ratio", "set", "span", "sstream",
+    "stack", "stdexcept", "string", "string_view", "system_error", "tuple", "type_traits", "typeinfo",
+    "unordered_map", "unordered_set", "utility", "variant", "vector",
+}
 
 
 def layer_of(relative):
@@ -38,7 +53,8 @@ def layer_of(relative):
 
 def wrong_includes(src):
     found = []
-    for root, _, files in os.walk(src):
+    for root, folders, files in os.walk(src):
+        folders.sort()
         for name in sorted(files):
             if not name.endswith((".h", ".cpp", ".c")):
                 continue
@@ -50,6 +66,9 @@ def wrong_includes(src):
                 continue
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
+                    angle = ANGLE_INCLUDE.match(line)
+                    if angle and layer in STANDARD_ONLY and angle.group(1) not in STANDARD_HEADERS:
+                        found.append(f"{path}:{number}: {layer} may include only the standard library, not <{angle.group(1)}>")
                     match = INCLUDE.match(line)
                     if not match:
                         continue

@@ -8,8 +8,8 @@
 #include "game/setup.h"
 #include "game/shell/screen_names.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/sdl/snapshot.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
+#include "support/snapshot.h"
 #include "toolkit/keys.h"
 
 namespace {
@@ -17,14 +17,14 @@ namespace {
 struct GameScreens : ::testing::Test {
   toolkit::Application app{odnushka::app::picture_source()};
   platform::headless::HeadlessDriver driver{app};
-  platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
 
   void SetUp() override {
     odnushka::define_screens(app);
     odnushka::start(app);
   }
   toolkit::render::PixelBuffer shot(const std::string& screen) {
-    return platform::sdl::render_screen(app.get(screen), 1, text);
+    return support::render_screen(app.get(screen), 1, text);
   }
 };
 

@@ -1,6 +1,6 @@
 // Whole screens to PNG and back: what anyone can open to see the game drawn.
 
-#include "platform/sdl/snapshot.h"
+#include "support/snapshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "assets/fonts.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "toolkit/clock.h"
 #include "toolkit/scheduler.h"
 #include "toolkit/screen.h"
@@ -18,7 +18,6 @@
 namespace {
 
 using namespace toolkit;
-namespace sdl = platform::sdl;
 
 constexpr Color yellow = 0x0000FFFF, green = 0x0000C000, red = 0x000000FF, magenta = 0x00FF00FF;
 
@@ -49,7 +48,7 @@ void add_panel_and_exit(Screen& s, Twips hunger, Twips sleep, Twips toilet) {
 struct Snapshot : ::testing::Test {
   ManualClock clock;
   Scheduler scheduler{clock};
-  sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
   std::string path(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
 };
 
@@ -61,7 +60,7 @@ TEST_F(Snapshot, FullScreenIs800By600AndDialogsTheirInnerArea) {
     int scale, width, height;
   };
   for (const Case c : {Case{&room, 1, 800, 600}, Case{&room, 2, 1600, 1200}, Case{&box, 1, 292, 127}}) {
-    const auto b = sdl::render_screen(*c.screen, c.scale, text);
+    const auto b = support::render_screen(*c.screen, c.scale, text);
     EXPECT_EQ(b.width, c.width);
     EXPECT_EQ(b.height, c.height);
   }
@@ -71,9 +70,9 @@ TEST_F(Snapshot, PngKeepsEveryPixel) {
   Screen room{"Form1", "Form1", WindowStyle::full_screen, {0, 0, 12000, 9000}, colors::menu_text, scheduler};
   add_panel_and_exit(room, 505, 1005, 1020);
   for (int scale : {1, 2}) {
-    const auto pixels = sdl::render_screen(room, scale, text);
+    const auto pixels = support::render_screen(room, scale, text);
     const std::string file = path(scale == 1 ? "panel.png" : "panel-2x.png");
-    ASSERT_TRUE(sdl::save_png(pixels, file));
+    ASSERT_TRUE(support::save_png(pixels, file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
@@ -93,8 +92,8 @@ TEST_F(Snapshot, PngKeepsEveryPixel) {
 }
 
 TEST_F(Snapshot, SavingWhereNoFileCanBeIsRefused) {
-  EXPECT_FALSE(sdl::save_png(render::PixelBuffer(4, 4), "/nonexistent-dir/x.png"));
-  EXPECT_FALSE(sdl::save_png(render::PixelBuffer(), path("empty.png")));
+  EXPECT_FALSE(support::save_png(render::PixelBuffer(4, 4), "/nonexistent-dir/x.png"));
+  EXPECT_FALSE(support::save_png(render::PixelBuffer(), path("empty.png")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The embedded fonts through SDL2_ttf: Cyrillic captions, the bitmap strikes
 // of the dialog font, and crisp enlargement at scale 2.
 
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 using namespace toolkit;
-namespace sdl = platform::sdl;
+
 using render::PixelBuffer;
 
 const Font dialog_font;  // MS Sans Serif 8.25
@@ -22,8 +22,8 @@ const Font verdana{"Verdana", 10, false};
 const Font unknown{"Wingdings", 10, false};
 
 struct TextEngine : ::testing::Test {
-  static sdl::SdlTextEngine& engine() {
-    static sdl::SdlTextEngine e{odnushka::assets::font_files()};
+  static platform::text::TtfTextEngine& engine() {
+    static platform::text::TtfTextEngine e{odnushka::assets::font_files()};
     return e;
   }
 };

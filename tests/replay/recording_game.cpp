@@ -10,7 +10,7 @@
 #include "game/setup.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/event_loop.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "support/session.h"
 #include "toolkit/event_log.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "recording_game: %s\n", display.error().c_str());
     return 1;
   }
-  platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
   toolkit::Application app(odnushka::app::picture_source());
   odnushka::define_screens(app);
   odnushka::start(app);

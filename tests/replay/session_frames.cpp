@@ -14,7 +14,7 @@
 #include "app/embedded_pictures.h"
 #include "assets/fonts.h"
 #include "game/setup.h"
-#include "platform/sdl/text_engine.h"
+#include "platform/text/text_engine.h"
 #include "toolkit/desktop/desktop.h"
 #include "toolkit/event_log.h"
 #include "toolkit/render/desktop_compositor.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     events.push_back(*e);
   }
-  platform::sdl::SdlTextEngine text{odnushka::assets::font_files()};
+  platform::text::TtfTextEngine text{odnushka::assets::font_files()};
   toolkit::Application app(odnushka::app::picture_source());
   odnushka::define_screens(app);
   odnushka::start(app);

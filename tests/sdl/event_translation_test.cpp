@@ -17,14 +17,13 @@ using platform::sdl::WindowFacts;
 using Kind = toolkit::Event::Kind;
 
 // Window 7 is the shown room (screen 1), window 8 a hidden fridge (screen 2),
-// window 9 an error box placed where the game wants it (screen 3).
+// window 9 an error box (screen 3).
 struct Desk {
   WindowFacts room{.screen = 1, .shown = true};
   WindowFacts fridge{.screen = 2, .shown = false};
-  WindowFacts box{.screen = 3, .shown = true, .follows_moves = true};
+  WindowFacts box{.screen = 3, .shown = true};
   TranslationContext context(int scale, Uint32 pressed_window = 0) {
     return {.scale = scale,
-            .display = {0, 0, 1024, 768},
             .window = [this](Uint32 id) -> const WindowFacts* {
               return id == 7 ? &room : id == 8 ? &fridge : id == 9 ? &box : nullptr;
             },
@@ -52,14 +51,7 @@ SDL_Event key(Uint32 type, Uint32 window, SDL_Keycode sym, bool repeat = false) 
   return e;
 }
 
-SDL_Event window_event(Uint32 window, Uint8 what, int data1 = 0, int data2 = 0) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.windowID = window, e.window.event = what, e.window.data1 = data1, e.window.data2 = data2;
-  return e;
-}
-
-TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
+TEST(EventTranslation, PointerAndKeysBecomeToolkitEvents) {
   Desk desk;
   const struct {
     const char* what;
@@ -80,8 +72,7 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
        toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 1, .x = 22.5, .y = 22.5}},
       {"a release past the box's edge, in no window for SDL, is the box's", mouse(SDL_MOUSEBUTTONUP, 0, 300, -10), 1,
        toolkit::Event{.kind = Kind::pointer_up, .time = 5, .screen = 3, .x = 4507.5, .y = -142.5}, 9},
-      {"a release in no window with nothing pressed goes nowhere", mouse(SDL_MOUSEBUTTONUP, 0, 1, 1), 1,
-       std::nullopt},
+      {"a release in no window with nothing pressed goes nowhere", mouse(SDL_MOUSEBUTTONUP, 0, 1, 1), 1, std::nullopt},
       {"the right button is not the game's", mouse(SDL_MOUSEBUTTONDOWN, 7, 1, 1, SDL_BUTTON_RIGHT), 1, std::nullopt},
       {"the pointer never reaches a hidden window", mouse(SDL_MOUSEMOTION, 8, 1, 1), 1, std::nullopt},
       {"nor a window that is not ours", mouse(SDL_MOUSEBUTTONDOWN, 42, 1, 1), 1, std::nullopt},
@@ -92,13 +83,6 @@ TEST(EventTranslation, PointerKeysAndWindowEventsBecomeToolkitEvents) {
       {"keys through a hidden window of ours still count", key(SDL_KEYUP, 8, SDLK_DOWN), 1,
        toolkit::Event{.kind = Kind::key_up, .time = 5, .screen = 2, .key = toolkit::keys::down}},
       {"keys of another program's window do not", key(SDL_KEYDOWN, 42, SDLK_RETURN), 1, std::nullopt},
-      {"the close button", window_event(9, SDL_WINDOWEVENT_CLOSE), 1,
-       toolkit::Event{.kind = Kind::close_request, .time = 5, .screen = 3}},
-      {"a placed dialog moved by the player", window_event(9, SDL_WINDOWEVENT_MOVED, 200, 100), 2,
-       toolkit::Event{.kind = Kind::moved, .time = 5, .screen = 3, .x = 1500, .y = 750}},
-      {"a full screen moved by a window manager stays where the game has it",
-       window_event(7, SDL_WINDOWEVENT_MOVED, 200, 100), 1, std::nullopt},
-      {"exposure is the platform's own business", window_event(7, SDL_WINDOWEVENT_EXPOSED), 1, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,12 +103,6 @@ TEST(EventTranslation, TheWindowPressedIsKeptUntilTheLeftButtonComesUp) {
   EXPECT_EQ(c.pressed_window, 9u) << "another button or a move changes nothing";
   platform::sdl::follow_the_button(mouse(SDL_MOUSEBUTTONUP, 0, 500, 5), c);
   EXPECT_EQ(c.pressed_window, 0u);
-}
-
-TEST(EventTranslation, TheBoxUnplacedYetIgnoresTheMovesOfItsFirstMapping) {
-  Desk desk;
-  desk.box.follows_moves = false;
-  EXPECT_FALSE(translate(window_event(9, SDL_WINDOWEVENT_MOVED, 3, 4), desk.context(1), 0));
 }
 
 }  // namespace

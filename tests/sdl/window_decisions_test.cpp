@@ -21,57 +21,10 @@ TEST(WindowDecisions, DrawsAllAgainWheneverTheServerMayHaveLostTheContent) {
       {SDL_WINDOWEVENT_SIZE_CHANGED, true},  // a new surface
       {SDL_WINDOWEVENT_RESTORED, true},      // back from minimized
       {SDL_WINDOWEVENT_MAXIMIZED, true},     // a manager that maximizes the box anyway
-      {SDL_WINDOWEVENT_MOVED, false},
-      {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-      {SDL_WINDOWEVENT_FOCUS_LOST, false},
-      {SDL_WINDOWEVENT_MINIMIZED, false},
-      {SDL_WINDOWEVENT_HIDDEN, false},
-      {SDL_WINDOWEVENT_ENTER, false},
+      {SDL_WINDOWEVENT_MOVED, false},       {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false},
+      {SDL_WINDOWEVENT_MINIMIZED, false},   {SDL_WINDOWEVENT_HIDDEN, false},       {SDL_WINDOWEVENT_ENTER, false},
   };
   for (const auto& c : cases) EXPECT_EQ(redraw_after(c.event), c.redraw) << int(c.event);
-}
-
-TEST(WindowDecisions, TheBoxBelongsToTheScreenSoThatMinimizingItTakesNoScreenAlong) {
-  const struct {
-    const char* manager;
-    DialogTie tie;
-  } cases[] = {
-      {"Openbox", DialogTie::group},  // minimizes a transient's screen with it
-      {"Metacity", DialogTie::transient},
-      {"Xfwm4", DialogTie::transient},
-      {"Fluxbox", DialogTie::transient},
-      {"IceWM 3.3.1 (Linux/x86_64)", DialogTie::transient},  // a group transient sinks below the focused screen
-      {"i3", DialogTie::transient},  // shows over its full screen only what is transient for it
-      {"awesome", DialogTie::transient},
-      {"", DialogTie::transient},  // none, or twm
-  };
-  for (const auto& c : cases) EXPECT_EQ(dialog_tie(c.manager), c.tie) << c.manager;
-}
-
-TEST(WindowDecisions, AFullScreenAsksForTheStateWhenTheManagerTakesIt) {
-  const struct {
-    const char* manager;
-    FullScreenAsk ask;
-  } cases[] = {
-      {"i3", FullScreenAsk::before_map},        // one full screen at a time: map it so, or it stays behind
-      {"awesome", FullScreenAsk::once_mapped},  // in advance: below its title bar
-      {"Openbox", FullScreenAsk::once_mapped},
-      {"", FullScreenAsk::once_mapped},
-  };
-  for (const auto& c : cases) EXPECT_EQ(full_screen_ask(c.manager), c.ask) << c.manager;
-}
-
-TEST(WindowDecisions, TheBoxTakesTheKeysWithoutCostingTheScreenItsFullScreen) {
-  const struct {
-    const char* manager;
-    DialogFocus focus;
-  } cases[] = {
-      {"i3", DialogFocus::keys_only},  // an activated window outside the full screen ends it
-      {"Openbox", DialogFocus::activate},
-      {"Metacity", DialogFocus::activate},
-      {"", DialogFocus::activate},
-  };
-  for (const auto& c : cases) EXPECT_EQ(dialog_focus(c.manager), c.focus) << c.manager;
 }
 
 TEST(WindowDecisions, RaisesOnlyWhatCameForwardBackFirst) {
@@ -121,8 +74,7 @@ TEST(WindowDecisions, FocusIsNeverTakenBackFromAnotherProgram) {
   } cases[] = {
       {"the manager's fallback to nobody", FocusHolder::nobody, FocusAnswer::take_back},
       {"another of our windows", FocusHolder::ours, FocusAnswer::take_back},
-      {"a program's window opened right after we moved the focus", FocusHolder::another_program,
-       FocusAnswer::ignore},
+      {"a program's window opened right after we moved the focus", FocusHolder::another_program, FocusAnswer::ignore},
   };
   for (const auto& c : cases) EXPECT_EQ(answer_focus_lost(true, true, 100, c.now_with), c.lost) << c.what;
 }
@@ -135,18 +87,29 @@ TEST(WindowDecisions, MinimizingTheScreenInFrontGivesTheKeysToTheFullScreenBehin
     std::vector<StackedWindow> front_to_back;
     toolkit::ScreenId keys_to;
   } cases[] = {
-      {"the computer, the box above it", computer, computer,
-       {{box, false, false}, {computer, true, true}, {room, true, false}}, room},
-      {"the box: the keys stay with the computer", box, computer,
-       {{box, false, true}, {computer, true, false}, {room, true, false}}, 0},
+      {"the computer, the box above it",
+       computer,
+       computer,
+       {{box, false, false}, {computer, true, true}, {room, true, false}},
+       room},
+      {"the box: the keys stay with the computer",
+       box,
+       computer,
+       {{box, false, true}, {computer, true, false}, {room, true, false}},
+       0},
       {"the room, nothing behind it", room, room, {{room, true, true}}, 0},
-      {"the fridge, the room behind it minimized too", fridge, fridge,
-       {{fridge, true, true}, {room, true, true}}, 0},
+      {"the fridge, the room behind it minimized too", fridge, fridge, {{fridge, true, true}, {room, true, true}}, 0},
       {"a screen behind, not taking the keys", room, computer, {{computer, true, false}, {room, true, true}}, 0},
-      {"the computer, the box above it left on the display with the keys", computer, box,
-       {{box, false, false}, {computer, true, true}, {room, true, false}}, room},
-      {"the computer over the fridge over the room", computer, computer,
-       {{computer, true, true}, {fridge, true, false}, {room, true, false}}, fridge},
+      {"the computer, the box above it left on the display with the keys",
+       computer,
+       box,
+       {{box, false, false}, {computer, true, true}, {room, true, false}},
+       room},
+      {"the computer over the fridge over the room",
+       computer,
+       computer,
+       {{computer, true, true}, {fridge, true, false}, {room, true, false}},
+       fridge},
   };
   for (const auto& c : cases)
     EXPECT_EQ(keys_after_minimize(c.minimized, c.takes_the_keys, c.front_to_back), c.keys_to) << c.what;

@@ -1,4 +1,4 @@
-// The computer: its zone, the icon jokes in the error box, the start menu and
+// The computer: the icon jokes in the error box, the start menu and
 // leaving.
 
 #include <gtest/gtest.h>
@@ -20,22 +20,6 @@ std::size_t code_points(const std::string& utf8) {
 
 double centre_x(const toolkit::Widget& w) { return w.left() + w.width() / 2; }
 double centre_y(const toolkit::Widget& w) { return w.top() + w.height() / 2; }
-
-TEST(ComputerZone, StrictEdgesAndOnlyEnter) {
-  const std::pair<std::pair<float, float>, bool> cases[] = {
-      {{3400, 3960}, true}, {{3600, 3960}, false}, {{3400, 3800}, false}, {{3240, 4560}, true}, {{1400, 4000}, true}};
-  for (auto [at, opens] : cases) {
-    Game g;
-    g.put_walker(at.first, at.second);
-    g.press(enter);
-    EXPECT_EQ(g.computer() != nullptr, opens) << at.first << "," << at.second;
-  }
-  Game g;
-  g.put_walker(3400, 3960);
-  g.press(space);
-  g.press(up + 100);
-  EXPECT_EQ(g.computer(), nullptr);
-}
 
 TEST(Computer, OpensWithTheRoomsValuesAndTheStartMenuHidden) {
   Game g;

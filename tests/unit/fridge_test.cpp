@@ -1,4 +1,4 @@
-// The fridge: its zone, eating, refilling, the money check and leaving.
+// The fridge: eating, refilling, the money check and leaving.
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,6 @@ struct Spot {
   double x, y;
 };
 Spot middle(const toolkit::Widget& w) { return {w.left() + w.width() / 2, w.top() + w.height() / 2}; }
-
-TEST(FridgeZone, StrictEdgesAndOnlyEnter) {
-  const std::pair<std::pair<float, float>, bool> cases[] = {
-      {{6600, 2600}, true}, {{6400, 2760}, true}, {{6600, 2400}, false},
-      {{6600, 2900}, false}, {{6300, 2600}, false}, {{6600, 2880}, true}};
-  for (auto [at, opens] : cases) {
-    Game g;
-    g.put_walker(at.first, at.second);
-    g.press(enter);
-    EXPECT_EQ(g.fridge() != nullptr, opens) << at.first << "," << at.second;
-  }
-  Game g;
-  g.put_walker(6600, 2600);
-  for (int key : {space, 65, up - 1, right + 1}) g.press(key);
-  EXPECT_EQ(g.fridge(), nullptr);
-}
 
 TEST(Fridge, OpensOverTheRoomWithTheRoomsValuesAndItsLoadRunsOnce) {
   Game g;

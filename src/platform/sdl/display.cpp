@@ -1,39 +1,23 @@
 #include "display.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "native_system.h"
+
 #if defined(__unix__)
 #include <fcntl.h>
 #include <unistd.h>
-#endif
-#if defined(ODNUSHKA_HAVE_X11)
-#include <X11/Xlib.h>
 #endif
 
 namespace platform::sdl {
 
 namespace {
 
-#if defined(ODNUSHKA_HAVE_X11)
-// Xlib's own handler ends the process on any error. A request about a window
-// the server has just let go of (a dialog closed a moment ago) is harmless:
-// keep playing, and say once if anything else ever goes wrong.
-int keep_playing(::Display*, XErrorEvent* error) {
-  static bool told = false;
-  if (error->error_code != BadWindow && error->error_code != BadDrawable && error->error_code != BadMatch && !told) {
-    told = true;
-    std::fprintf(stderr, "odnushka: the X server refused a request (error %d, request %d); playing on\n",
-                 int(error->error_code), int(error->request_code));
-  }
-  return 0;
-}
-#endif
 // Client libraries that find no server print their own complaint (Wayland's
 // about XDG_RUNTIME_DIR, say); the game says in one line what failed.
 class QuietStderr {
@@ -79,12 +63,7 @@ Display::Display() {
 
   int failed;
   {
-#if defined(ODNUSHKA_HAVE_X11)
-    // Before init: SDL keeps the handler it finds and puts it back in
-    // SDL_Quit before closing its connections, where a late error about a
-    // window destroyed at the end (its wake-up message to the room) is read.
-    XSetErrorHandler(keep_playing);
-#endif
+    native::before_video_starts();
     QuietStderr quiet;
     failed = SDL_Init(SDL_INIT_VIDEO);
   }
@@ -118,24 +97,8 @@ Display::Display() {
 }
 
 int scale_from_window(SDL_Window* window, const SDL_Rect& bounds) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    // The screen's size in millimetres, through Xlib's macros: nothing to link.
-    ::Display* x = info.info.x11.display;
-    const int screen = DefaultScreen(x);
-    const int mm_w = DisplayWidthMM(x, screen), mm_h = DisplayHeightMM(x, screen);
-    if (mm_w > 0 && mm_h > 0) {
-      const float dpi = std::min(DisplayWidth(x, screen) * 25.4f / mm_w, DisplayHeight(x, screen) * 25.4f / mm_h);
-      return choose_scale(dpi, bounds.w, bounds.h);
-    }
-  }
-#else
-  (void)window;
-  (void)bounds;
-#endif
-  return 1;
+  const int scale = native::scale_of(window, bounds);
+  return scale > 0 ? scale : 1;
 }
 
 Display::~Display() {

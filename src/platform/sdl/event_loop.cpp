@@ -8,7 +8,7 @@
 #include "display.h"
 #include "event_translation.h"
 #include "failure_report.h"
-#include "window_decisions.h"
+#include "sdl_windows.h"
 #include "window_mirror.h"
 
 namespace platform::sdl {
@@ -29,30 +29,7 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
   const std::int64_t time = event_time(e);
   std::optional<toolkit::Event> event;
   if (e.type == SDL_WINDOWEVENT) {
-    if (redraw_after(SDL_WindowEventID(e.window.event))) mirror.redraw(e.window.windowID);
-    switch (e.window.event) {
-      case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-        return;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        event = mirror.focus_gained(e.window.windowID, time);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        event = mirror.focus_lost(e.window.windowID, time);
-        break;
-      case SDL_WINDOWEVENT_MOVED:
-        event = mirror.moved(e, time);
-        break;
-      case SDL_WINDOWEVENT_MINIMIZED:
-        event = mirror.minimized(e.window.windowID, time);
-        break;
-      default:
-        event = translate(e, mirror.translation(), time);
-        break;
-    }
+    event = mirror.heard(e.window, time);
   } else {
     event = translate(e, mirror.translation(), time);
     follow_the_button(e, mirror.translation());
@@ -63,7 +40,8 @@ void handle(toolkit::Application& app, WindowMirror& mirror, const SDL_Event& e)
 }  // namespace
 
 int run_event_loop(toolkit::Application& app, const Display& display, toolkit::render::TextEngine& text) {
-  WindowMirror mirror(app, display);
+  SdlWindows windows(display.bounds());
+  WindowMirror mirror(app, windows, {display.bounds(), display.scale(), display.scale_known()});
   app.observe(&mirror);
   auto going = [&] { return !app.ended() && mirror.error().empty(); };
   while (going()) {

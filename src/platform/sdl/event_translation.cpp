@@ -30,8 +30,8 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
       return pointer(e.button.windowID, Kind::pointer_down, e.button.x, e.button.y, std::max<int>(1, e.button.clicks));
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return pointer(e.button.windowID ? e.button.windowID : c.pressed_window, Kind::pointer_up, e.button.x,
-                     e.button.y, 0);
+      return pointer(e.button.windowID ? e.button.windowID : c.pressed_window, Kind::pointer_up, e.button.x, e.button.y,
+                     0);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const WindowFacts* w = c.window(e.key.windowID);
@@ -41,20 +41,6 @@ std::optional<toolkit::Event> translate(const SDL_Event& e, const TranslationCon
                             .screen = w->screen,
                             .key = key_code(e.key.keysym.sym, e.key.keysym.mod),
                             .repeat = e.type == SDL_KEYDOWN && e.key.repeat != 0};
-    }
-    case SDL_WINDOWEVENT: {
-      const WindowFacts* w = c.window(e.window.windowID);
-      if (!w) return std::nullopt;
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-        return toolkit::Event{.kind = Kind::close_request, .time = time, .screen = w->screen};
-      if (e.window.event == SDL_WINDOWEVENT_MOVED && w->follows_moves)
-        return toolkit::Event{
-            .kind = Kind::moved,
-            .time = time,
-            .screen = w->screen,
-            .x = double(float((e.window.data1 - c.display.x) * toolkit::twips_per_pixel) / float(c.scale)),
-            .y = double(float((e.window.data2 - c.display.y) * toolkit::twips_per_pixel) / float(c.scale))};
-      return std::nullopt;
     }
     default:
       return std::nullopt;

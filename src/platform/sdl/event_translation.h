@@ -3,7 +3,6 @@
 // screen (the pixel's centre), SDL keys the classic key codes.
 
 #include <SDL_events.h>
-#include <SDL_rect.h>
 
 #include <cstdint>
 #include <functional>
@@ -16,13 +15,11 @@ namespace platform::sdl {
 // What the translation needs to know of the window an event came through.
 struct WindowFacts {
   toolkit::ScreenId screen = 0;
-  bool shown = false;          // on the display, so the pointer can reach it
-  bool follows_moves = false;  // a dialog placed where the game wants it: later moves are the player's
+  bool shown = false;  // on the display, so the pointer can reach it
 };
 
 struct TranslationContext {
   int scale = 1;
-  SDL_Rect display{0, 0, 800, 600};  // where the display's top-left lies in SDL's coordinates
   // Null for a window that is not ours.
   std::function<const WindowFacts*(Uint32 window_id)> window;
   // The window the left button went down in, until it comes up: the X
@@ -31,8 +28,8 @@ struct TranslationContext {
   Uint32 pressed_window = 0;
 };
 
-// None for anything the game has no event for (other buttons, wheel, and the
-// window events the platform answers itself).
+// None for anything the game has no event for (other buttons, wheel); window
+// events are the window mirror's to hear.
 std::optional<toolkit::Event> translate(const SDL_Event& event, const TranslationContext& context, std::int64_t time);
 
 // Keeps pressed_window up to date; after translating the event.

@@ -17,17 +17,17 @@ int keypad_navigation(SDL_Keycode key) {
     case SDLK_KP_2:
       return toolkit::keys::down;
     case SDLK_KP_7:
-      return 36;  // Home
+      return toolkit::keys::home;
     case SDLK_KP_1:
-      return 35;  // End
+      return toolkit::keys::end;
     case SDLK_KP_9:
-      return 33;  // Page Up
+      return toolkit::keys::page_up;
     case SDLK_KP_3:
-      return 34;  // Page Down
+      return toolkit::keys::page_down;
     case SDLK_KP_0:
-      return 45;  // Insert
+      return toolkit::keys::insert;
     case SDLK_KP_5:
-      return 12;  // Clear
+      return toolkit::keys::clear;
     default:
       return 0;
   }
@@ -37,10 +37,10 @@ int keypad_navigation(SDL_Keycode key) {
 int key_code(SDL_Keycode key, Uint16 modifiers) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-  if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return toolkit::keys::f1 + (key - SDLK_F1);
   if (key >= SDLK_KP_1 && key <= SDLK_KP_0) {
     if (!(modifiers & KMOD_NUM)) return keypad_navigation(key);
-    return key == SDLK_KP_0 ? 96 : 97 + (key - SDLK_KP_1);
+    return toolkit::keys::keypad_0 + (key == SDLK_KP_0 ? 0 : 1 + (key - SDLK_KP_1));
   }
   switch (key) {
     case SDLK_RETURN:
@@ -64,44 +64,44 @@ int key_code(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_ESCAPE:
       return toolkit::keys::escape;
     case SDLK_KP_PERIOD:
-      return (modifiers & KMOD_NUM) ? 110 : 46;
+      return (modifiers & KMOD_NUM) ? toolkit::keys::keypad_decimal : toolkit::keys::del;
     case SDLK_KP_MULTIPLY:
-      return 106;
+      return toolkit::keys::keypad_multiply;
     case SDLK_KP_PLUS:
-      return 107;
+      return toolkit::keys::keypad_add;
     case SDLK_KP_MINUS:
-      return 109;
+      return toolkit::keys::keypad_subtract;
     case SDLK_KP_DIVIDE:
-      return 111;
+      return toolkit::keys::keypad_divide;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-      return 16;
+      return toolkit::keys::shift;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-      return 17;
+      return toolkit::keys::control;
     case SDLK_LALT:
     case SDLK_RALT:
-      return 18;
+      return toolkit::keys::alt;
     case SDLK_PAUSE:
-      return 19;
+      return toolkit::keys::pause;
     case SDLK_CAPSLOCK:
-      return 20;
+      return toolkit::keys::caps_lock;
     case SDLK_PAGEUP:
-      return 33;
+      return toolkit::keys::page_up;
     case SDLK_PAGEDOWN:
-      return 34;
+      return toolkit::keys::page_down;
     case SDLK_END:
-      return 35;
+      return toolkit::keys::end;
     case SDLK_HOME:
-      return 36;
+      return toolkit::keys::home;
     case SDLK_INSERT:
-      return 45;
+      return toolkit::keys::insert;
     case SDLK_DELETE:
-      return 46;
+      return toolkit::keys::del;
     case SDLK_NUMLOCKCLEAR:
-      return 144;
+      return toolkit::keys::num_lock;
     case SDLK_SCROLLLOCK:
-      return 145;
+      return toolkit::keys::scroll_lock;
     default:
       return 0;
   }

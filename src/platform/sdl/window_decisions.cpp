@@ -4,20 +4,6 @@
 
 namespace platform::sdl {
 
-DialogTie dialog_tie(std::string_view window_manager) {
-  // Others keep a group transient below the screen that has the focus
-  // (icewm) or never minimize a transient's screen.
-  return window_manager == "Openbox" ? DialogTie::group : DialogTie::transient;
-}
-
-FullScreenAsk full_screen_ask(std::string_view window_manager) {
-  return window_manager == "i3" ? FullScreenAsk::before_map : FullScreenAsk::once_mapped;
-}
-
-DialogFocus dialog_focus(std::string_view window_manager) {
-  return window_manager == "i3" ? DialogFocus::keys_only : DialogFocus::activate;
-}
-
 bool redraw_after(SDL_WindowEventID event) {
   switch (event) {
     case SDL_WINDOWEVENT_SHOWN:
@@ -58,8 +44,8 @@ toolkit::ScreenId keys_after_minimize(toolkit::ScreenId minimized, toolkit::Scre
                                       const std::vector<StackedWindow>& front_to_back) {
   // The screen taking the keys, or the full screen in front (a box above it,
   // left on the display, may hold them): the player wants the one behind.
-  auto front_full_screen = std::find_if(front_to_back.begin(), front_to_back.end(),
-                                        [](const StackedWindow& w) { return w.full_screen; });
+  auto front_full_screen =
+      std::find_if(front_to_back.begin(), front_to_back.end(), [](const StackedWindow& w) { return w.full_screen; });
   const bool in_front = front_full_screen != front_to_back.end() && front_full_screen->screen == minimized;
   if (minimized == 0 || (minimized != takes_the_keys && !in_front)) return 0;
   for (const StackedWindow& w : front_to_back)

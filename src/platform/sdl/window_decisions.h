@@ -5,7 +5,6 @@
 #include <SDL_video.h>
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "toolkit/event.h"
@@ -50,41 +49,6 @@ enum class FocusHolder {
 // opening just after the game moved the focus keeps it.
 FocusAnswer answer_focus_lost(bool shown, bool takes_the_keys, std::int64_t ms_since_we_moved_focus,
                               FocusHolder now_with);
-
-// How a dialog is tied to the full screen in front, which keeps it above the
-// game's screens (a manager lifts a focused full screen over all else but
-// what belongs to it) and no other program's windows.
-enum class DialogTie {
-  transient,  // transient for the screen: what every manager understands
-  group,      // transient for the screen's window group, the screen alone in
-              // it: for a manager that minimizes a transient's screen along
-              // with it (openbox) but climbs no group
-};
-
-// By the name the window manager gives itself (_NET_WM_NAME of its check
-// window; empty for none or one that speaks no EWMH).
-DialogTie dialog_tie(std::string_view window_manager);
-
-// When a full screen shown after the first asks for the manager's full-screen
-// state (the first asks once the manager moved it off the corner).
-enum class FullScreenAsk {
-  once_mapped,  // as the first did (awesome puts one that asks in advance
-                // below its title bar, 21 px down)
-  before_map,   // i3, with one full screen at a time, shows a screen mapped
-                // without it behind the one it has
-};
-
-FullScreenAsk full_screen_ask(std::string_view window_manager);
-
-// How a dialog coming forward gets the keys.
-enum class DialogFocus {
-  activate,   // asked of the manager, which raises and focuses it
-  keys_only,  // raised and given the keyboard focus directly: i3, asked to
-              // activate a window outside its full screen, lets go of the
-              // full screen, though the dialog is transient for it
-};
-
-DialogFocus dialog_focus(std::string_view window_manager);
 
 // A window as the platform last stacked it, front first.
 struct StackedWindow {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace platform::sdl {
+namespace support {
 
 bool save_png(const toolkit::render::PixelBuffer& pixels, const std::string& path) {
   if (pixels.width <= 0 || pixels.height <= 0) {
@@ -32,4 +32,4 @@ toolkit::render::PixelBuffer render_screen(const toolkit::Screen& screen, int sc
   return out;
 }
 
-}  // namespace platform::sdl
+}  // namespace support

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace platform::sdl {
+namespace platform::text {
 namespace {
 
 constexpr std::size_t cache_limit = 4096;  // captions change rarely; this only guards against a runaway
@@ -22,7 +22,7 @@ TTF_Font* open_at(std::span<const unsigned char> bytes, int size) {
 
 }  // namespace
 
-SdlTextEngine::SdlTextEngine(toolkit::FontFiles files) : files_(std::move(files)) {
+TtfTextEngine::TtfTextEngine(toolkit::FontFiles files) : files_(std::move(files)) {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
   for (std::string_view name : files_.names)
     if (files_.bytes(name).empty()) {
@@ -31,13 +31,13 @@ SdlTextEngine::SdlTextEngine(toolkit::FontFiles files) : files_(std::move(files)
     }
 }
 
-SdlTextEngine::~SdlTextEngine() {
+TtfTextEngine::~TtfTextEngine() {
   for (auto& [key, font] : opened_)
     if (font) TTF_CloseFont(font);
   TTF_Quit();
 }
 
-TTF_Font* SdlTextEngine::open(std::string_view file, int pixels, bool bitmap) {
+TTF_Font* TtfTextEngine::open(std::string_view file, int pixels, bool bitmap) {
   const std::string key = std::string(file) + '/' + std::to_string(pixels);
   if (auto it = opened_.find(key); it != opened_.end()) return it->second;
   const auto bytes = files_.bytes(file);
@@ -75,7 +75,7 @@ TTF_Font* SdlTextEngine::open(std::string_view file, int pixels, bool bitmap) {
   return font;
 }
 
-SdlTextEngine::Face* SdlTextEngine::face(const toolkit::Font& font, int scale) {
+TtfTextEngine::Face* TtfTextEngine::face(const toolkit::Font& font, int scale) {
   for (const FaceUse& use : uses_)
     if (use.scale == scale && use.font == font) return use.face;
   const toolkit::FontChoice choice = files_.choose(font, scale);
@@ -93,9 +93,9 @@ SdlTextEngine::Face* SdlTextEngine::face(const toolkit::Font& font, int scale) {
   return raw;
 }
 
-int SdlTextEngine::line_height(const toolkit::Font& font, int scale) { return face(font, scale)->height; }
+int TtfTextEngine::line_height(const toolkit::Font& font, int scale) { return face(font, scale)->height; }
 
-int SdlTextEngine::text_width(const toolkit::Font& font, std::string_view utf8, int scale) {
+int TtfTextEngine::text_width(const toolkit::Font& font, std::string_view utf8, int scale) {
   Face* f = face(font, scale);
   if (!f->font || utf8.empty()) return 0;
   key_.assign(f->id).append(utf8);
@@ -107,7 +107,7 @@ int SdlTextEngine::text_width(const toolkit::Font& font, std::string_view utf8, 
   return widths_[key_] = w * f->enlarge;
 }
 
-const SdlTextEngine::Mask* SdlTextEngine::mask(Face& f, std::string_view utf8) {
+const TtfTextEngine::Mask* TtfTextEngine::mask(Face& f, std::string_view utf8) {
   key_.assign(f.id).append(utf8);
   if (auto it = masks_.find(key_); it != masks_.end()) return &it->second;
   if (masks_.size() >= cache_limit) masks_.clear();
@@ -136,7 +136,7 @@ const SdlTextEngine::Mask* SdlTextEngine::mask(Face& f, std::string_view utf8) {
   return &m;
 }
 
-void SdlTextEngine::draw_line(const toolkit::render::PixelView& target, const toolkit::PixelRect& clip, int x, int y,
+void TtfTextEngine::draw_line(const toolkit::render::PixelView& target, const toolkit::PixelRect& clip, int x, int y,
                               const toolkit::Font& font, std::string_view utf8, toolkit::Rgb colour, int scale) {
   Face* f = face(font, scale);
   if (!f->font || utf8.empty()) return;
@@ -161,4 +161,4 @@ void SdlTextEngine::draw_line(const toolkit::render::PixelView& target, const to
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::text

@@ -12,15 +12,15 @@
 #include "toolkit/font.h"
 #include "toolkit/render/compositor.h"
 
-namespace platform::sdl {
+namespace platform::text {
 
-class SdlTextEngine final : public toolkit::render::TextEngine {
+class TtfTextEngine final : public toolkit::render::TextEngine {
  public:
   // Throws std::runtime_error if SDL2_ttf cannot start or a named font has no bytes.
-  explicit SdlTextEngine(toolkit::FontFiles files);
-  ~SdlTextEngine() override;
-  SdlTextEngine(const SdlTextEngine&) = delete;
-  SdlTextEngine& operator=(const SdlTextEngine&) = delete;
+  explicit TtfTextEngine(toolkit::FontFiles files);
+  ~TtfTextEngine() override;
+  TtfTextEngine(const TtfTextEngine&) = delete;
+  TtfTextEngine& operator=(const TtfTextEngine&) = delete;
 
   int line_height(const toolkit::Font& font, int scale) override;
   int text_width(const toolkit::Font& font, std::string_view utf8, int scale) override;
@@ -58,4 +58,4 @@ class SdlTextEngine final : public toolkit::render::TextEngine {
   std::string key_;  // scratch for cache keys
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::text

@@ -1,0 +1,39 @@
+#include "manager_ways.h"
+
+namespace platform::sdl {
+
+namespace {
+
+struct Row {
+  std::string_view name;
+  DialogTie tie;
+  FullScreenAsk full_screen_ask;
+  DialogFocus dialog_focus;
+};
+
+// What no probe can tell. Every manager not named here gets the first
+// defaults of ManagerWays: a plain transient (a group transient sinks below
+// the focused screen under some), the state asked once mapped (asked in
+// advance, one puts the screen below its title bar), the dialog activated.
+constexpr Row rows[] = {
+    // Minimizes a transient's screen along with it, and climbs no group.
+    {"Openbox", DialogTie::group, FullScreenAsk::once_mapped, DialogFocus::activate},
+    // One full screen at a time, showing over it only what is transient for
+    // it; activating a window outside it ends the full screen.
+    {"i3", DialogTie::transient, FullScreenAsk::before_map, DialogFocus::keys_only},
+};
+
+}  // namespace
+
+ManagerWays manager_ways(std::string_view name, bool full_screen_state) {
+  ManagerWays ways{.full_screen_state = full_screen_state};
+  for (const Row& row : rows)
+    if (row.name == name) {
+      ways.tie = row.tie;
+      ways.full_screen_ask = row.full_screen_ask;
+      ways.dialog_focus = row.dialog_focus;
+    }
+  return ways;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,54 @@
+#pragma once
+// The ways of the window manager the game runs under, learned once, when the
+// first window exists: probed where a probe can tell (what the manager lists
+// as supported), from the table in manager_ways.cpp, keyed by the name the
+// manager gives itself, where it cannot. A new manager's way is one row in
+// that table and one row in tests/sdl/manager_ways_test.cpp.
+
+#include <string_view>
+
+namespace platform::sdl {
+
+// How a dialog is tied to the full screen in front, which keeps it above the
+// game's screens (a manager lifts a focused full screen over all else but
+// what belongs to it) and no other program's windows.
+enum class DialogTie {
+  transient,  // transient for the screen: what every manager understands
+  group,      // transient for the screen's window group, the screen alone in
+              // it: for a manager that minimizes a transient's screen along
+              // with it but climbs no group
+};
+
+// When a full screen shown after the first asks for the manager's full-screen
+// state (the first asks once the manager moved it off the corner).
+enum class FullScreenAsk {
+  once_mapped,  // as the first did (a manager may put one that asks in
+                // advance below its title bar)
+  before_map,   // a manager with one full screen at a time shows a screen
+                // mapped without it behind the one it has
+};
+
+// How a dialog coming forward gets the keys.
+enum class DialogFocus {
+  activate,   // asked of the manager, which raises and focuses it
+  keys_only,  // raised and given the keyboard focus directly: a manager
+              // asked to activate a window outside its full screen may let
+              // go of the full screen, though the dialog is transient for it
+};
+
+struct ManagerWays {
+  DialogTie tie = DialogTie::transient;
+  FullScreenAsk full_screen_ask = FullScreenAsk::once_mapped;
+  DialogFocus dialog_focus = DialogFocus::activate;
+  // Probed: the manager has a full-screen state to ask for a borderless
+  // window it framed or moved anyway.
+  bool full_screen_state = false;
+
+  friend bool operator==(const ManagerWays&, const ManagerWays&) = default;
+};
+
+// name: what the manager calls itself (empty for none, or one that says
+// nothing); full_screen_state: what the probe found.
+ManagerWays manager_ways(std::string_view name, bool full_screen_state);
+
+}  // namespace platform::sdl

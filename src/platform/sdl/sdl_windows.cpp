@@ -1,0 +1,124 @@
+#include "sdl_windows.h"
+
+#include <SDL.h>
+
+#include "display.h"
+#include "native_system.h"
+#include "toolkit/render/argb.h"
+
+namespace platform::sdl {
+
+namespace {
+
+void set_icon(SDL_Window* window, const toolkit::Picture& picture) {
+  std::vector<std::uint32_t> argb = toolkit::render::to_argb(picture);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), picture.width, picture.height, 32,
+                                                         picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+SdlWindows::Window::~Window() {
+  if (sdl) SDL_DestroyWindow(sdl);
+}
+
+SdlWindows::~SdlWindows() = default;
+
+SdlWindows::Window* SdlWindows::find(NativeId window) const {
+  for (const auto& w : windows_)
+    if (SDL_GetWindowID(w->sdl) == window) return w.get();
+  return nullptr;
+}
+
+SDL_Window* SdlWindows::sdl(NativeId window) const { return SDL_GetWindowFromID(window); }
+
+NativeId SdlWindows::create(const NativeSpec& spec, std::string& error) {
+  // A full screen is borderless over the display rather than in a full-screen
+  // mode: the same with or without a window manager, and the desktop keeps
+  // its mode. A dialog is not always on top: above the game's screens only,
+  // never above other programs; the manager keeps it so by its tie.
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (!spec.dialog) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  auto w = std::make_unique<Window>();
+  w->sdl = SDL_CreateWindow(spec.title.c_str(), spec.at.x, spec.at.y, spec.width, spec.height, flags);
+  if (!w->sdl) {
+    error = SDL_GetError();
+    return 0;
+  }
+  native::dress(w->sdl, spec.title.c_str(), spec.dialog);
+  if (spec.icon) set_icon(w->sdl, *spec.icon);
+  if (!ways_learned_) {
+    // Once: the manager has been running since before the game started.
+    const native::ManagerFacts facts = native::window_manager(w->sdl);
+    ways_ = manager_ways(facts.name, facts.full_screen_state);
+    ways_learned_ = true;
+  }
+  const NativeId id = SDL_GetWindowID(w->sdl);
+  windows_.push_back(std::move(w));
+  return id;
+}
+
+void SdlWindows::destroy(NativeId window) {
+  std::erase_if(windows_, [window](const auto& w) { return SDL_GetWindowID(w->sdl) == window; });
+}
+
+int SdlWindows::scale_of(NativeId window) { return scale_from_window(sdl(window), bounds_); }
+
+void SdlWindows::show(NativeId window) {
+  if (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_SHOWN) return;
+  SDL_ShowWindow(sdl(window));
+  SDL_PumpEvents();  // where the manager put it as it mapped it
+}
+
+void SdlWindows::hide(NativeId window) { SDL_HideWindow(sdl(window)); }
+
+void SdlWindows::raise(NativeId window, bool activate) {
+  if (!native::raise(sdl(window), activate) && activate) SDL_RaiseWindow(sdl(window));
+}
+
+void SdlWindows::give_keys(NativeId window) {
+  if (!native::give_keys(sdl(window))) SDL_SetWindowInputFocus(sdl(window));
+}
+
+FocusHolder SdlWindows::focus_holder(NativeId ours) { return native::focus_holder(sdl(ours)); }
+
+void SdlWindows::place(NativeId window, Place at) { SDL_SetWindowPosition(sdl(window), at.x, at.y); }
+
+void SdlWindows::resize(NativeId window, int width, int height) { SDL_SetWindowSize(sdl(window), width, height); }
+
+Place SdlWindows::where(NativeId window) {
+  Place at;
+  SDL_GetWindowPosition(sdl(window), &at.x, &at.y);
+  return at;
+}
+
+bool SdlWindows::frame_extents_told(NativeId window) {
+  int top = 0, left = 0;
+  return SDL_GetWindowBordersSize(sdl(window), &top, &left, nullptr, nullptr) == 0 && (top || left);
+}
+
+bool SdlWindows::minimized(NativeId window) { return (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void SdlWindows::restore(NativeId window) { SDL_RestoreWindow(sdl(window)); }
+
+void SdlWindows::ask_for_full_screen(NativeId window) { native::ask_for_full_screen(sdl(window)); }
+
+void SdlWindows::take_full_screen_anew(NativeId window) { native::take_full_screen_anew(sdl(window)); }
+
+void SdlWindows::tie(NativeId dialog, NativeId screen, DialogTie how) {
+  if (how == DialogTie::group)
+    native::tie_to_group_of(sdl(dialog), sdl(screen));
+  else
+    SDL_SetWindowModalFor(sdl(dialog), sdl(screen));
+}
+
+bool SdlWindows::draw(NativeId window, toolkit::Screen& screen, int scale, toolkit::render::TextEngine& text,
+                      std::string& error) {
+  Window* w = find(window);
+  return w && w->presenter.present(w->sdl, screen, scale, text, error);
+}
+
+}  // namespace platform::sdl
