@@ -4,7 +4,7 @@
 # make package  install the packaging tools too, build build/odnushka_*.deb
 # make web      build the browser version into build-web/web/ (index.html first)
 # make web-run  build it and serve it on 127.0.0.1
-# make web-test build it and play the tour in headless chromium against the native frames
+# make web-test build it and play the tour in chromium (also by touch), firefox and webkitgtk against the native frames
 BUILD ?= build
 JOBS ?= $(shell nproc)
 

@@ -1,10 +1,21 @@
 # Puts the page together beside the wasm: web/ of the sources, the favicon
-# from the window icon, and the licences of the game, its fonts and each
-# library built in, with a page listing them.
-#   cmake -DSOURCE=... -DOUT=... -DICON=... -DLIBRARIES=... -P web_page.cmake
+# and the home-screen icons from the window icon, and the licences of the
+# game, its fonts and each library built in, with a page listing them.
+#   cmake -DSOURCE=... -DOUT=... -DICON=... -DICONPNG=... -DLIBRARIES=... -P web_page.cmake
 file(GLOB page_files ${SOURCE}/web/*)
 file(COPY ${page_files} DESTINATION ${OUT})
 file(COPY_FILE ${ICON} ${OUT}/favicon.ico ONLY_IF_DIFFERENT)
+
+# The sizes a home screen asks a web app for.
+set(made ${OUT}/home-screen-icons)
+execute_process(COMMAND ${ICONPNG} ${ICON} ${made} odnushka 192 512 RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the home-screen icons could not be made from ${ICON}")
+endif()
+foreach(size 192 512)
+  file(COPY_FILE ${made}/${size}x${size}/apps/odnushka.png ${OUT}/icon-${size}.png)
+endforeach()
+file(REMOVE_RECURSE ${made})
 
 set(licenses ${OUT}/licenses)
 file(REMOVE_RECURSE ${licenses})

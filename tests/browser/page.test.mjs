@@ -1,12 +1,14 @@
-// The page around the game, with a stand-in game script: how it scales the
-// canvas, where the keyboard goes, the notice at the end, the licences, and
-// that nothing is fetched from outside the page's folder.
+// The page around the game, with a stand-in game script: how it scales and
+// places the canvas in any window, the touch controls, where the keyboard
+// goes, the notices, the licences, and that nothing is fetched from outside
+// the page's folder.
 //
 // Usage: node --test page.test.mjs   (WEB_DIR: the built page, build-web/web)
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { launchChromium } from './chromium.mjs';
@@ -44,14 +46,14 @@ after(async () => {
   }
 });
 
-async function open({ width = 1024, height = 768, dpr = 1 } = {}) {
+async function open({ width = 1024, height = 768, dpr = 1, touch = false } = {}) {
   const page = await browser.newPage();
   pages.push(page);
   page.requests = [];
   page.errors = [];
   page.on('request', (request) => page.requests.push(request.url()));
   page.on('pageerror', (error) => page.errors.push(String(error)));
-  await page.setViewport({ width, height, deviceScaleFactor: dpr });
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, isMobile: touch, hasTouch: touch });
   await page.goto(pageUrl, { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.odnushkaFirstFrame, { timeout: 10000 });
   return page;
@@ -64,9 +66,9 @@ describe('the canvas scales by whole factors, crisp, centred', () => {
     { width: 2560, height: 1300, dpr: 1, k: 2 },
     { width: 1920, height: 1200, dpr: 1, k: 2 },
     { width: 1600, height: 1260, dpr: 1, k: 2 },
-    { width: 640, height: 480, dpr: 1, k: 1 },
     { width: 1280, height: 720, dpr: 2, k: 2 },
-    { width: 800, height: 600, dpr: 2, k: 1 },
+    // The game fills the window; the licences link waits for the end.
+    { width: 800, height: 600, dpr: 2, k: 2 },
     { width: 1920, height: 1080, dpr: 2, k: 3 },
     { width: 700, height: 500, dpr: 2, k: 1 },
     { width: 1366, height: 768, dpr: 1.5, k: 1 },
@@ -84,10 +86,7 @@ describe('the canvas scales by whole factors, crisp, centred', () => {
       // Layout rounds to 1/64 CSS pixel; painting then snaps to the device pixel.
       assert.ok(Math.abs(box.left * dpr - left) < dpr / 64, `left edge at device pixel ${left}`);
       assert.ok(Math.abs(box.top * dpr - top) < dpr / 64, `top edge at device pixel ${top}`);
-      if (width * dpr >= gameWidth && height * dpr >= gameHeight) {
-        const link = await page.$eval('footer a', (a) => a.getBoundingClientRect().toJSON());
-        assert.ok(link.left >= box.right || link.top >= box.bottom, 'the licences link stays off the canvas');
-      }
+      await assertClear(page);
       await assertCrisp(page, { left, top, k, width: width * dpr, height: height * dpr });
       await page.close();
     });
@@ -134,6 +133,180 @@ async function assertCrisp(page, { left, top, k, width, height }) {
   assert.deepEqual(faults, []);
 }
 
+// What a player sees of the page in its viewport: the canvas wholly inside
+// the visible viewport, the touch controls (where shown) at least 44 CSS px,
+// inside it and clear of each other, and the licences link, where shown,
+// clear of all of them.
+async function assertClear(page) {
+  const seen = await page.evaluate(() => {
+    const box = (e) => e.getBoundingClientRect().toJSON();
+    const v = window.visualViewport;
+    const shown = (e) => e.checkVisibility({ visibilityProperty: true });
+    return {
+      view: { left: v.offsetLeft, top: v.offsetTop, right: v.offsetLeft + v.width, bottom: v.offsetTop + v.height },
+      canvas: box(document.getElementById('canvas')),
+      controls: [...document.querySelectorAll('#pad button, #action, #turn-hint')].filter(shown).map(box),
+      link: shown(document.querySelector('footer a')) ? box(document.querySelector('footer a')) : null,
+    };
+  });
+  const inside = (r) => r.left >= seen.view.left - 0.01 && r.top >= seen.view.top - 0.01 &&
+                        r.right <= seen.view.right + 0.01 && r.bottom <= seen.view.bottom + 0.01;
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  assert.ok(inside(seen.canvas), `the whole canvas in the viewport: ${JSON.stringify(seen)}`);
+  for (const c of seen.controls.slice(0, 5)) {
+    assert.ok(c.width >= 44 && c.height >= 44, `a touch control of ${c.width}x${c.height}`);
+  }
+  for (const c of seen.controls) {
+    assert.ok(inside(c), `a touch control in the viewport: ${JSON.stringify(c)}`);
+  }
+  seen.controls.forEach((c, i) => seen.controls.slice(i + 1).forEach((d) => assert.ok(apart(c, d), 'touch controls apart')));
+  if (seen.link) {
+    assert.ok(inside(seen.link), 'the licences link in the viewport');
+    for (const r of [seen.canvas, ...seen.controls]) assert.ok(apart(seen.link, r), `the licences link clear: ${JSON.stringify(seen)}`);
+  }
+  return seen;
+}
+
+describe('the whole game in any window, nothing over it', () => {
+  // scale: device pixels per game pixel; controls: where the touch controls go.
+  const cases = [
+    { width: 800, height: 600, dpr: 1, scale: 1, controls: 'none', link: false },
+    { width: 1024, height: 500, dpr: 1, scale: 500 / 600, controls: 'none', link: true },
+    { width: 640, height: 360, dpr: 1, scale: 0.6, controls: 'none', link: true },
+    { width: 640, height: 480, dpr: 1, scale: 0.8, controls: 'none', link: false },
+    // A phone: one device pixel a game pixel would leave a third of a CSS
+    // pixel, too small to read or tap; it fills the width or the height.
+    { width: 390, height: 844, dpr: 3, touch: true, scale: 1170 / 800, controls: 'below', link: true, hint: true },
+    { width: 844, height: 390, dpr: 3, touch: true, scale: 1170 / 600, controls: 'beside', link: true },
+    { width: 1024, height: 768, dpr: 2, touch: true, scale: 2, controls: 'below', link: true },
+    { width: 640, height: 360, dpr: 2, touch: true, scale: 1, controls: 'over', link: true },
+  ];
+  for (const { width, height, dpr, touch = false, scale, controls, link, hint = false } of cases) {
+    test(`${width}x${height} at devicePixelRatio ${dpr}${touch ? ', by touch' : ''}`, async () => {
+      const page = await open({ width, height, dpr, touch });
+      assert.ok(Math.abs(Number(await page.$eval('#canvas', (c) => c.dataset.scale)) - scale) < 1e-9);
+      assert.equal(await page.evaluate(() => document.body.dataset.controls), controls);
+      const seen = await assertClear(page);
+      assert.equal(seen.controls.length, touch ? 5 + hint : 0, 'the pad, Enter, and a hint to turn a phone upright');
+      if (hint) assert.equal(await page.$eval('#turn-hint', (h) => h.textContent), 'Поверните телефон: так игра крупнее.');
+      assert.equal(Boolean(seen.link), link, 'the licences link shown where a corner is clear');
+      await page.close();
+    });
+  }
+
+  test('a phone turned over fits again', async () => {
+    const page = await open({ width: 390, height: 844, dpr: 3, touch: true });
+    const before = await page.$eval('#canvas', (c) => c.getBoundingClientRect().width);
+    await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true });
+    await page.waitForFunction((w) => document.getElementById('canvas').getBoundingClientRect().width !== w, {}, before);
+    assert.equal(await page.evaluate(() => document.body.dataset.controls), 'beside');
+    await assertClear(page);
+    await page.close();
+  });
+
+  test('the rule holds in every window between, with room for the controls or over them', () => {
+    const { layout } = createRequire(import.meta.url)(join(built, 'fit.js')).OdnushkaFit;
+    for (let width = 200; width <= 2000; width += 37) {
+      for (let height = 150; height <= 1500; height += 41) {
+        for (const dpr of [1, 1.5, 2, 3]) {
+          for (const controls of [false, true]) {
+            const l = layout({ width, height, dpr, controls, pad: 144, action: 72, margin: 6, link: { width: 50, height: 17 } });
+            const where = `${width}x${height}@${dpr}${controls ? ' touch' : ''}`;
+            assert.ok(l.game.left >= 0 && l.game.top >= 0 && l.game.right <= width + 1e-9 && l.game.bottom <= height + 1e-9, where);
+            assert.ok(Math.round(l.scale * gameWidth) <= Math.floor(width * dpr), where);
+            assert.ok(l.scale * gameWidth >= 0.98 * Math.min(width * dpr, height * dpr * 4 / 3) || l.whole, `${where}: fills the window`);
+            if (l.whole) assert.equal(l.scale, Math.floor(l.scale), where);
+            if (controls && l.placement !== 'over') {
+              const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+              assert.ok(apart(l.pad, l.game) && apart(l.action, l.game) && apart(l.pad, l.action), where);
+            }
+          }
+        }
+      }
+    }
+  });
+});
+
+describe('a finger on the page', () => {
+  test('neither scrolls, zooms, selects, highlights nor calls up a menu', async () => {
+    const page = await open({ width: 390, height: 844, dpr: 3, touch: true });
+    const seen = await page.evaluate(() => {
+      const style = (e) => getComputedStyle(e);
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      document.getElementById('canvas').dispatchEvent(menu);
+      const viewport = document.querySelector('meta[name=viewport]').content;
+      return {
+        touchAction: [document.documentElement, document.getElementById('canvas'), document.querySelector('#pad button')].map((e) => style(e).touchAction),
+        userSelect: style(document.body).userSelect,
+        tapHighlight: style(document.body).webkitTapHighlightColor,
+        menu: menu.defaultPrevented,
+        deviceWidth: viewport.includes('width=device-width'),
+        scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+      };
+    });
+    assert.deepEqual(seen, {
+      touchAction: ['none', 'none', 'none'], userSelect: 'none', tapHighlight: 'rgba(0, 0, 0, 0)', menu: true,
+      deviceWidth: true, scrolls: false,
+    });
+    await page.close();
+  });
+});
+
+describe('the touch controls', () => {
+  test('are buttons a screen reader names, shown on the first touch and hidden by a keyboard', async () => {
+    const page = await open({ width: 844, height: 390, dpr: 3 });
+    const shown = () => page.$eval('#pad', (p) => p.checkVisibility());
+    assert.equal(await shown(), false, 'no controls for a mouse');
+    const labels = await page.$$eval('#pad button, #action', (all) => all.map((b) => [b.tagName, b.className, b.getAttribute('aria-label')]));
+    assert.deepEqual(labels, [['BUTTON', 'up', 'Вверх'], ['BUTTON', 'left', 'Влево'], ['BUTTON', 'right', 'Вправо'],
+                              ['BUTTON', 'down', 'Вниз'], ['BUTTON', '', 'Enter']]);
+    const client = await page.target().createCDPSession();
+    await client.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+    await page.touchscreen.tap(5, 5);
+    assert.equal(await shown(), true, 'shown on the first touch');
+    const snapshot = await page.accessibility.snapshot();
+    const spoken = [];
+    const walk = (node) => { if (node.role === 'button') spoken.push(node.name); (node.children || []).forEach(walk); };
+    walk(snapshot);
+    for (const name of ['Вверх', 'Вниз', 'Влево', 'Вправо', 'Enter']) assert.ok(spoken.includes(name), `the screen reader says «${name}»: ${spoken}`);
+    await assertClear(page);
+    await page.keyboard.press('Shift');
+    assert.equal(await shown(), false, 'hidden once a keyboard is used');
+    await page.close();
+  });
+
+  test('send the keys of the arrows and Enter, held ones repeating as a keyboard does', async () => {
+    const page = await open({ width: 390, height: 844, dpr: 3, touch: true });
+    await page.evaluate(() => {
+      window.seenKeys = [];
+      for (const type of ['keydown', 'keyup']) {
+        window.addEventListener(type, (e) => window.seenKeys.push([type, e.code, e.key, e.repeat, Math.round(performance.now())]));
+      }
+    });
+    const centre = (selector) => page.$eval(selector, (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    for (const [selector, code] of [['.up', 'ArrowUp'], ['.down', 'ArrowDown'], ['.left', 'ArrowLeft'], ['.right', 'ArrowRight']]) {
+      await page.touchscreen.tap(...await centre(`#pad ${selector}`));
+      const seen = await page.evaluate(() => window.seenKeys.splice(0).map(([type, code, key, repeat]) => [type, code, key, repeat]));
+      assert.deepEqual(seen, [['keydown', code, code, false], ['keyup', code, code, false]]);
+    }
+    await page.touchscreen.touchStart(...await centre('#action'));
+    await page.waitForFunction(() => window.seenKeys.filter((k) => k[3]).length >= 3, { timeout: 10000 });
+    await page.touchscreen.touchEnd();
+    await page.waitForFunction(() => window.seenKeys.some((k) => k[0] === 'keyup'));
+    const held = await page.evaluate(() => window.seenKeys);
+    assert.deepEqual(held[0].slice(0, 4), ['keydown', 'Enter', 'Enter', false]);
+    const repeats = held.filter((k) => k[3]);
+    assert.ok(repeats.every((k) => k[0] === 'keydown' && k[1] === 'Enter'), JSON.stringify(held));
+    assert.ok(repeats[0][4] - held[0][4] >= 650, `the first repeat ${repeats[0][4] - held[0][4]} ms after the press`);
+    for (let i = 1; i < repeats.length; ++i) assert.ok(repeats[i][4] - repeats[i - 1][4] >= 30, JSON.stringify(repeats));
+    assert.deepEqual(held.at(-1).slice(0, 4), ['keyup', 'Enter', 'Enter', false]);
+    await page.close();
+  });
+});
+
 describe('the keyboard stays with the game', () => {
   test('the canvas has the focus on load and takes it back on a click', async () => {
     const page = await open();
@@ -143,6 +316,26 @@ describe('the keyboard stays with the game', () => {
     const box = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
     await page.mouse.click(box.left + 100, box.top + 100);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+    await page.close();
+  });
+
+  test('a page that has lost the keys says so over the game until a click gives them back', async () => {
+    const page = await open();
+    // As after a tab switch in a browser that keeps the keys in its address bar.
+    await page.evaluate(() => {
+      document.hasFocus = () => false;
+      window.dispatchEvent(new Event('blur'));
+    });
+    const notice = await page.evaluate(() => {
+      const box = (e) => JSON.stringify(e.getBoundingClientRect());
+      const n = document.getElementById('keys-notice');
+      return { shown: n.checkVisibility(), text: n.innerText, over: box(n) === box(document.getElementById('canvas')) };
+    });
+    assert.deepEqual(notice, { shown: true, text: 'Однушка\n\nКлавиатура сейчас не у игры. Нажмите сюда, чтобы играть.', over: true });
+    await page.evaluate(() => { delete document.hasFocus; });
+    const box = await page.$eval('#keys-notice .box', (b) => b.getBoundingClientRect().toJSON());
+    await page.mouse.click(box.left + box.width / 2, box.top + box.height / 2);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('keys-notice').hidden, document.activeElement.id]), [true, 'canvas']);
     await page.close();
   });
 
@@ -194,6 +387,25 @@ describe('what the page links to', () => {
       return Array.from(bytes.slice(0, 4));
     });
     assert.deepEqual(head, [0, 0, 1, 0], 'an ICO file');
+    await page.close();
+  });
+
+  test('the page installs as an app: its name, full screen, landscape, icons drawn at 192 and 512 px', async () => {
+    const page = await open();
+    const app = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const icons = await Promise.all(manifest.icons.map(async (icon) => {
+        const image = new Image();
+        image.src = new URL(icon.src, document.baseURI).href;
+        await image.decode();
+        return [icon.sizes, icon.type, `${image.naturalWidth}x${image.naturalHeight}`];
+      }));
+      return { name: manifest.name, display: manifest.display, orientation: manifest.orientation, icons };
+    });
+    assert.deepEqual(app, {
+      name: 'Однушка', display: 'fullscreen', orientation: 'landscape',
+      icons: [['192x192', 'image/png', '192x192'], ['512x512', 'image/png', '512x512']],
+    });
     await page.close();
   });
 

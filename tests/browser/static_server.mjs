@@ -5,7 +5,8 @@ import { extname, join, normalize } from 'node:path';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.ico': 'image/x-icon', '.txt': 'text/plain; charset=utf-8', '.css': 'text/css',
+  '.ico': 'image/x-icon', '.txt': 'text/plain; charset=utf-8', '.css': 'text/css', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function serve(root) {

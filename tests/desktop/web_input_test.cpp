@@ -1,9 +1,11 @@
 // What the browser page hands the game: its keys as the classic key codes,
-// and sessions written as text that read back as the same events.
+// a finger's taps as clicks and double clicks, and sessions written as text
+// that read back as the same events.
 
 #include <gtest/gtest.h>
 
 #include "platform/web/dom_keys.h"
+#include "platform/web/taps.h"
 #include "toolkit/event_log.h"
 #include "toolkit/keys.h"
 
@@ -43,6 +45,33 @@ TEST(PageKeys, ByThePlaceOnTheKeyboard) {
       {"Fx", false, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::web::key_code(c.code, c.num_lock), c.key) << c.code;
+}
+
+TEST(PageTaps, TwoQuickTapsNearEnoughAreADoubleClick) {
+  // The last tap: on screen 3 at display pixel 100,100 at 1000 ms.
+  const toolkit::desktop::Press last{.time = 1000, .screen = 3, .x = 100, .y = 100, .clicks = 1};
+  const struct {
+    const char* why;
+    std::int64_t time;
+    toolkit::ScreenId screen;
+    int x, y, slop, clicks;
+  } cases[] = {
+      {"on the spot, at once", 1100, 3, 100, 100, 40, 2},
+      {"a fingertip's width off, within the slop", 1300, 3, 130, 72, 40, 2},
+      {"just at the slop", 1500, 3, 140, 60, 40, 2},
+      {"a pixel beyond the slop across", 1100, 3, 141, 100, 40, 1},
+      {"a pixel beyond the slop down", 1100, 3, 100, 141, 40, 1},
+      {"after the double-click time", 1501, 3, 100, 100, 40, 1},
+      {"on another window", 1100, 4, 100, 100, 40, 1},
+      {"stamped before the last (a clock step back)", 999, 3, 100, 100, 40, 1},
+      {"a mouse's slop, a finger's distance", 1100, 3, 110, 100, 2, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::web::count_taps(last, c.time, c.screen, c.x, c.y, c.slop), c.clicks) << c.why;
+  // A third quick tap counts on, so it is a click again; nothing before it is one tap.
+  EXPECT_EQ(
+      platform::web::count_taps({.time = 1000, .screen = 3, .x = 100, .y = 100, .clicks = 2}, 1200, 3, 90, 110, 40), 3);
+  EXPECT_EQ(platform::web::count_taps({}, 0, 3, 0, 0, 40), 1);
 }
 
 TEST(SessionText, EveryEventReadsBackAsWritten) {

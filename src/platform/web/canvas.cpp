@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "taps.h"
+
 namespace platform::web {
 
 namespace {
@@ -20,17 +22,17 @@ EM_JS(void, put_rectangle, (const void* rgba, int width, int height, int x, int 
   if (!Module.odnushkaFirstFrame) Module.odnushkaFirstFrame = performance.now();
 });
 
-EM_JS(void, add_pointer_listeners, (int width, int height), {
+EM_JS(void, add_pointer_listeners, (int width, int height, int finger_slop), {
   const canvas = Module.canvas || document.getElementById('canvas');
-  const at = (e) => {
-    const r = canvas.getBoundingClientRect();
-    return [Math.floor((e.clientX - r.left) * width / r.width), Math.floor((e.clientY - r.top) * height / r.height)];
-  };
   const report = (kind) => (e) => {
     if (kind !== 0 && e.button !== 0) return;
     if (kind === 1) canvas.setPointerCapture(e.pointerId);
-    const [x, y] = at(e);
-    Module._odnushka_pointer(kind, x, y);
+    // However the page scales the canvas, a CSS pixel is width / r.width display pixels.
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * width / r.width);
+    const y = Math.floor((e.clientY - r.top) * height / r.height);
+    const slop = e.pointerType === 'touch' ? Math.ceil(finger_slop * width / r.width) : 0;
+    Module._odnushka_pointer(kind, x, y, slop);
   };
   Module.odnushkaPointer = {pointermove: report(0), pointerdown: report(1), pointerup: report(2)};
   Object.keys(Module.odnushkaPointer).forEach((type) => canvas.addEventListener(type, Module.odnushkaPointer[type]));
@@ -64,7 +66,7 @@ void Canvas::present(const std::vector<toolkit::PixelRect>& rects) {
   }
 }
 
-void listen_to_pointer(int width, int height) { add_pointer_listeners(width, height); }
+void listen_to_pointer(int width, int height) { add_pointer_listeners(width, height, finger_slop_css); }
 
 void stop_listening_to_pointer() { remove_pointer_listeners(); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dom_keys.h"
+#include "taps.h"
 #include "toolkit/event_log.h"
 #include "toolkit/render/desktop_compositor.h"
 
@@ -73,7 +74,7 @@ void WebPlatform::start() {
   settle();
 }
 
-void WebPlatform::pointer(PointerKind kind, int x, int y) {
+void WebPlatform::pointer(PointerKind kind, int x, int y, int slop) {
   if (stopped_) return;
   const std::int64_t t = now();
   switch (kind) {
@@ -81,13 +82,26 @@ void WebPlatform::pointer(PointerKind kind, int x, int y) {
       desktop_.pointer_move(x, y, t);
       break;
     case PointerKind::down:
-      desktop_.pointer_down(x, y, t);
+      desktop_.pointer_down(x, y, t, slop > 0 ? tap(x, y, t, slop) : 0);
       break;
     case PointerKind::up:
       desktop_.pointer_up(x, y, t);
       break;
   }
   settle();
+}
+
+// A finger's press is counted here, with a finger's slop; a mouse's by the
+// desktop. Presses on a window's frame count no clicks.
+int WebPlatform::tap(int x, int y, std::int64_t time, int slop) {
+  const toolkit::desktop::Desktop::Hit h = desktop_.hit(x, y);
+  if (!h.screen || h.part != toolkit::desktop::FramePart::inner) {
+    last_tap_ = {};
+    return 0;
+  }
+  const int n = count_taps(last_tap_, time, h.screen->id(), x, y, slop);
+  last_tap_ = {.time = time, .screen = h.screen->id(), .x = x, .y = y, .clicks = n};
+  return n;
 }
 
 void WebPlatform::key(bool down, int key, bool repeat) {
@@ -155,8 +169,8 @@ void WebPlatform::stop() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void odnushka_pointer(int kind, int x, int y) {
-  if (platform::web::the_platform) platform::web::the_platform->pointer(platform::web::PointerKind(kind), x, y);
+EMSCRIPTEN_KEEPALIVE void odnushka_pointer(int kind, int x, int y, int slop) {
+  if (platform::web::the_platform) platform::web::the_platform->pointer(platform::web::PointerKind(kind), x, y, slop);
 }
 
 // The session so far, for the browser tests to replay natively.

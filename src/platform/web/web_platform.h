@@ -24,8 +24,9 @@ class WebPlatform {
   // Listens to the page, draws the first frame and waits for the first timer.
   void start();
 
-  // What the page's listeners report, in display pixels.
-  void pointer(PointerKind kind, int x, int y);
+  // What the page's listeners report, in display pixels; slop is how far
+  // apart a finger's two taps may land (0 for a mouse).
+  void pointer(PointerKind kind, int x, int y, int slop);
   void key(bool down, int key, bool repeat);
   void page_left();  // the window lost the keyboard
   void visibility(bool hidden);
@@ -36,6 +37,7 @@ class WebPlatform {
 
  private:
   std::int64_t now() const;
+  int tap(int x, int y, std::int64_t time, int slop);
   // After each wake-up: draw what changed, then sleep until the next timer.
   void settle();
   void arm_timer();
@@ -50,6 +52,7 @@ class WebPlatform {
   std::int64_t timeout_for_ = -1;
   bool hidden_ = false;
   bool stopped_ = false;
+  toolkit::desktop::Press last_tap_;
   std::string session_;
 };
 
