@@ -153,15 +153,6 @@ class Desktop:
         value = value.lstrip(" =:")
         return value.removeprefix("window id # ").strip()
 
-    def wait_active(self, window):
-        """Waits until the window manager says the window is the active one.
-        A manager makes its key bindings on the window it sees focused
-        (openbox), so keys meant for the manager wait for this."""
-        def active():
-            value = self.window_property("root", "_NET_ACTIVE_WINDOW") or ""
-            return value.startswith("0x") and hex(int(value.split(",")[0], 16)) == window
-        wait_until(active, f"the window manager to take {window} for the active window")
-
     def focus_owner(self):
         """The window holding the X input focus: an id, or "root" or "none"."""
         out = self.run("xdotool", "getwindowfocus", "-f").strip()

@@ -102,11 +102,12 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
 
     def test_window_manager_close_ends_the_game(self):
         # The player closes the window they see and type into: the room, once
-        # the manager has given it the keys and bound its own (with every core
-        # busy that may come a little after the first frame).
+        # it has the keys, through the manager's close (what its close button
+        # and Alt+F4 ask for). Alt+F4 typed by a test came to the game as plain
+        # keys now and then, under load: openbox had not bound its keys yet,
+        # and nothing it publishes tells when it has.
         self.game.wait_for_keys("Form1")
-        self.desktop.wait_active(self.desktop.windows_named("Form1")[0])
-        self.desktop.key("alt+F4")
+        self.desktop.run("wmctrl", "-i", "-c", self.desktop.windows_named("Form1")[0], check=True)
         self.assertEqual(self.game.wait_exit(), 0)
 
 
