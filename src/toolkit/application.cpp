@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace toolkit {
 
@@ -51,9 +52,10 @@ Screen& Application::show(const std::string& name) {
     if (s.screen->on_load) s.screen->on_load();
   }
   Screen* screen = s.screen.get();
-  if (!screen->visible()) windows_changed_ = true;
   screen->set_visible(true);
   activate(*screen);
+  shown_now_.push_back(screen->id());
+  windows_changed_ = true;
   changed();
   return *screen;
 }
@@ -205,6 +207,8 @@ void Application::publish() {
   }
   if (now.order != published_.order) observer_->restacked(now.order);
   if (now.active != published_.active) observer_->focused(now.active);
+  for (ScreenId id : std::exchange(shown_now_, {}))
+    if (const Screen* s = find(id); s && s->visible()) observer_->brought_forward(id);
   published_ = std::move(now);
   observer_->settled();
 }

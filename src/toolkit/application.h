@@ -102,7 +102,8 @@ class Application {
 
   WindowObserver* observer_ = nullptr;
   Published published_;
-  bool windows_changed_ = false;  // since the observer was last told
+  bool windows_changed_ = false;     // since the observer was last told
+  std::vector<ScreenId> shown_now_;  // by the game, since the observer was last told
 };
 
 }  // namespace toolkit

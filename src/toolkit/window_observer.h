@@ -21,6 +21,10 @@ class WindowObserver {
   virtual void restacked(const std::vector<ScreenId>& front_to_back) = 0;
   // The screen that takes the keys now; 0 for none.
   virtual void focused(ScreenId screen) = 0;
+  // The game showed the screen in this event, shown already or not: it comes
+  // in front and becomes the active window, whatever the window system did
+  // meanwhile (a click there may have raised another window over it).
+  virtual void brought_forward(ScreenId) {}
   virtual void destroyed(ScreenId screen) = 0;
   // Everything one event changed has been told (an event that changed no
   // window tells nothing at all).

@@ -226,6 +226,28 @@ TEST(Desktop, ClicksBringWindowsForwardAndTheBoxStaysAbove) {
   EXPECT_EQ(g.drawn(), (std::vector<const Screen*>{&g.room(), g.box()}));
 }
 
+// A new message: the box stays where the player dragged it, comes in front
+// of the screen they clicked and takes the keys; once closed, it opens at
+// its stored place again.
+TEST(Desktop, EveryMessageBringsTheBoxForwardWhereThePlayerPutIt) {
+  DesktopGame g;
+  g.open_box();
+  g.drag(desktop_test::box_title, {250, 190});
+  const PixelRect dragged = g.desktop.frame_of(g.box()->id())->outer;
+  ASSERT_NE(dragged, box_outer);
+  g.click({600, 400});  // the computer's bare desktop, beside the box
+  ASSERT_EQ(g.app.active(), g.computer());
+  g.double_click(desktop_test::my_computer_icon);
+  EXPECT_EQ(g.desktop.frame_of(g.box()->id())->outer, dragged);
+  EXPECT_EQ(g.drawn().back(), g.box());
+  EXPECT_TRUE(g.desktop.layers().back().active);
+  g.press(keys::enter);
+  ASSERT_EQ(g.box(), nullptr) << "OK answers Enter";
+  g.double_click(desktop_test::my_computer_icon);
+  ASSERT_NE(g.box(), nullptr);
+  EXPECT_EQ(g.desktop.frame_of(g.box()->id())->outer, box_outer);
+}
+
 TEST(Desktop, KeysGoToTheActiveScreen) {
   DesktopGame g;
   g.open_box();

@@ -181,6 +181,51 @@ class ClosedThroughTheWindowManager(Session, unittest.TestCase):
         self.exit_by_the_caption()
 
 
+class TheBoxKeepsItsPromises(Session, unittest.TestCase):
+    """The box stays where it was moved through every message, opens at its
+    stored place once closed, and each message brings it in front of the
+    screen the player clicked, holding the keys."""
+
+    MOVED_BY = (-31, 140)  # clear of the icons, the start button and BESIDE_THE_BOX
+
+    def move_the_box(self, box):
+        """By its title bar as a player drags it. With no manager there is no
+        title bar, and twm grabs the server while it drags a frame, which
+        holds up the pointer's moves: there another program moves it."""
+        x, y = self.desktop.geometry(box)[:2]
+        to = (x + self.MOVED_BY[0], y + self.MOVED_BY[1])
+        if SETUP in ("none", "twm"):
+            self.desktop.run("xdotool", "windowmove", "--sync", box, *map(str, to), check=True)
+        else:
+            title = (x + 60, y - 8)
+            self.game.drag(*title, title[0] + self.MOVED_BY[0], title[1] + self.MOVED_BY[1])
+        wait_until(lambda: self.desktop.geometry(box)[:2] != (x, y), "the box moved")
+        return self.desktop.geometry(box)[:2]
+
+    def box_in_front_at(self, place):
+        ok = (place[0] + BOX_OK[0] - BOX_INNER[0], place[1] + BOX_OK[1] - BOX_INNER[1])
+        self.game.wait_for(lambda s: s.pixel(*ok) == (192, 192, 192), f"the box's OK button in sight at {place}")
+
+    def test_moved_it_stays_closed_it_opens_at_its_place_and_each_message_brings_it_forward(self):
+        self.open_the_computer_from_the_start()
+        box = self.open_the_box()
+        moved = self.move_the_box(box)
+        self.game.click(*BESIDE_THE_BOX)  # the computer's bare desktop, behind the box
+        self.game.wait_for_keys("Form3")
+        self.game.double_click(*ICON_MY_COMPUTER)
+        self.game.wait_for_keys(BOX_TITLE)
+        self.assertEqual(self.desktop.windows_named(BOX_TITLE), [box], "the same box")
+        self.assertEqual(self.desktop.geometry(box)[:2], moved, "a new message moved the box")
+        self.box_in_front_at(moved)
+        self.keys("Return")
+        wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "OK to answer Enter")
+        box = self.open_the_box()
+        self.assertEqual(self.desktop.geometry(box)[:2], BOX_INNER, "the box opened anew at its place")
+        self.close_the_box_with_ok()
+        self.leave_the_computer()
+        self.exit_by_the_caption()
+
+
 class AnotherProgramsWindow(Session, unittest.TestCase):
     """The box is above the game's screens only, and a program the player
     opens keeps the focus, even just after the game moved it."""

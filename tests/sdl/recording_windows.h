@@ -19,6 +19,7 @@ class RecordingWindows final : public platform::sdl::NativeWindows {
 
   std::vector<std::string> done;  // "show Form1", "activate Ошибка", "place Ошибка 127,128"
   platform::sdl::ManagerWays ways;
+  bool frames = true;  // takes a dialog into a frame of its own: not with no manager, nor on Windows
   bool frame_told = true;
   // Where the inner area lands past the place asked for, request by request
   // (creation first); the last one holds after. None: lands where asked.
@@ -45,6 +46,7 @@ class RecordingWindows final : public platform::sdl::NativeWindows {
   void place(NativeId window, Place at) override;
   void resize(NativeId window, int width, int height) override;
   Place where(NativeId window) override;
+  bool framed_by_manager(NativeId) override { return frames; }
   bool frame_extents_told(NativeId) override { return frame_told; }
   bool minimized(NativeId window) override;
   void restore(NativeId window) override;

@@ -183,6 +183,68 @@ TEST_F(Mirrored, OnADisplayTooSmallTheBoxOpensAtItsShrunkPlaceAndItsMovesMapBack
   EXPECT_EQ(*heard, (toolkit::Event{.kind = Kind::moved, .time = time, .screen = id(error_box), .x = 3750, .y = 1875}));
 }
 
+// The manager's move is its answer only where it framed the box: with no
+// manager, and on Windows, the box's first move is the player's drag (or
+// another program's move), and it stays through later messages. A box
+// closed and shown again opens at its stored place.
+TEST_F(Mirrored, ABoxMovedOtherwiseThanByTheManagerPlacingItStaysThroughEveryMessage) {
+  const struct {
+    const char* what;
+    bool frames, frame_told;
+    std::vector<Place> offsets;
+  } cases[] = {
+      {"no manager, or Windows: the first move is the player's", false, false, {}},
+      {"a manager that tells its frame", true, true, {{4, 22}}},
+      {"one that does not", true, false, {{4, 22}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk run;
+    run.start();
+    run.windows.frames = c.frames;
+    run.windows.frame_told = c.frame_told;
+    run.windows.frame_offsets = c.offsets;
+    run.open_computer();
+    run.show_a_message();
+    if (c.frames) run.hear(box, SDL_WINDOWEVENT_MOVED, run.windows.at(box));  // where the manager put it
+    ASSERT_EQ(run.windows.at(box), box_place);
+    run.take();
+    run.windows.move(box, {300, 200});
+    const std::optional<toolkit::Event> heard = run.hear(box, SDL_WINDOWEVENT_MOVED, {300, 200});
+    ASSERT_TRUE(heard) << "the game hears where the box went";
+    EXPECT_EQ(heard->kind, Kind::moved);
+    run.show_a_message();
+    run.show_a_message();
+    for (const std::string& d : run.take()) EXPECT_FALSE(d.starts_with("place ")) << d;
+    EXPECT_EQ(run.windows.at(box), (Place{300, 200}));
+
+    run.ok();
+    run.show_a_message();
+    if (c.frames) run.hear(box, SDL_WINDOWEVENT_MOVED, run.windows.at(box));
+    EXPECT_EQ(run.windows.at(box), box_place) << "made anew at its stored place";
+  }
+}
+
+// Whatever the window system did to the stacking, a message brings the box
+// in front and activates it: a click on the computer's desktop raised the
+// computer over it on the display (on Windows nothing ties the box to it),
+// though the game's own stacking still has the box in front.
+TEST_F(Mirrored, EveryMessageRaisesAndActivatesTheBox) {
+  for (const DialogFocus focus : {DialogFocus::activate, DialogFocus::keys_only}) {
+    SCOPED_TRACE(int(focus));
+    Desk run;
+    run.start(ManagerWays{.dialog_focus = focus});
+    run.open_computer();
+    run.show_a_message();
+    run.take();
+    run.click(computer_screen, 6750, 4500);  // bare desktop beside the box
+    EXPECT_EQ(run.take(), (Done{"keys Form3"}));
+    run.show_a_message();
+    const char* raised = focus == DialogFocus::activate ? "activate Ошибка" : "raise Ошибка";
+    EXPECT_EQ(run.take(), (Done{raised, "keys Ошибка"}));
+  }
+}
+
 // --- the full-screen state ----------------------------------------------------
 
 TEST_F(Mirrored, AFullScreenTheManagerFramedAsksForItsFullScreenStateOnce) {

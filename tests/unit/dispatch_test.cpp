@@ -38,6 +38,7 @@ struct Listener final : WindowObserver {
     heard.push_back(line);
   }
   void focused(ScreenId id) override { heard.push_back("focused " + (id ? name(id) : std::string("none"))); }
+  void brought_forward(ScreenId id) override { heard.push_back("in front " + name(id)); }
   void destroyed(ScreenId id) override { heard.push_back("destroyed #" + std::to_string(id)); }
   void settled() override { heard.push_back("--"); }
 };
@@ -60,19 +61,24 @@ TEST_F(Played, APlatformHearsOfTheWindowsOnceEachEventIsOver) {
   g.open_computer();
   g.driver.double_click_on(computer_screen, 8000, 700);  // an icon: the error box with its message
   g.driver.click_on(computer_screen, 600, 6900);         // the start button
-  g.driver.click_on(computer_screen, 2000, 6300);        // the menu's way back to the room
+  g.driver.double_click_on(computer_screen, 8000, 700);  // the icon again
+  g.driver.click_on(computer_screen, 600, 6900);
+  g.driver.click_on(computer_screen, 2000, 6300);  // the menu's way back to the room
   const ScreenId computer = 2;
   EXPECT_EQ(listener.heard,
             (std::vector<std::string>{
                 // Enter at the desk: the key's event made and filled the computer.
-                "created Form3", "shown Form3", "restacked Form3 Form1", "focused Form3", "--",
+                "created Form3", "shown Form3", "restacked Form3 Form1", "focused Form3", "in front Form3", "--",
                 // The key's release and the double click's first click and second press
                 // change no window, and the platform hears nothing of them. Its release:
                 // the box, already showing its message when the platform hears of it.
                 "created Form4 " + g.error_box()->label("Label1").caption(), "shown Form4",
-                "restacked Form4 Form3 Form1", "focused Form4", "--",
+                "restacked Form4 Form3 Form1", "focused Form4", "in front Form4", "--",
                 // The start button: the computer takes the keys back from the box.
                 "focused Form3", "--",
+                // A message to the open box: its stacking unchanged, it comes in front
+                // all the same (the window system may have put the computer over it).
+                "focused Form4", "in front Form4", "--", "focused Form3", "--",
                 // Back to the room: the computer goes, the box stays above, the room takes the keys.
                 "destroyed #" + std::to_string(computer), "restacked Form4 Form1", "focused Form1", "--"}));
   EXPECT_NE(g.error_box(), nullptr);

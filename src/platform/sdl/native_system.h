@@ -29,6 +29,9 @@ struct ManagerFacts {
 };
 ManagerFacts window_manager(SDL_Window* any_of_ours);
 
+// Whether a window manager took the shown window into a frame of its own.
+bool framed_by_manager(SDL_Window* window);
+
 void ask_for_full_screen(SDL_Window* window);
 void take_full_screen_anew(SDL_Window* window);
 // Transient for the screen's window group, the screen alone in it.

@@ -61,6 +61,10 @@ class NativeWindows {
   // Where the manager has the inner area, as last heard: once shown, or
   // once a place asked for was answered.
   virtual Place where(NativeId window) = 0;
+  // Whether a window manager took the shown window into a frame of its own,
+  // and so places it itself (and tells where, once it has): not with no
+  // manager, nor on Windows, whose frames are the windows' own.
+  virtual bool framed_by_manager(NativeId window) = 0;
   // Whether the manager tells how large its frame is (so that a place asked
   // for is the inner area's).
   virtual bool frame_extents_told(NativeId window) = 0;

@@ -9,6 +9,10 @@ void before_video_starts() {}
 void dress(SDL_Window*, const char*, bool) {}
 int scale_of(SDL_Window*, const SDL_Rect&) { return 0; }
 ManagerFacts window_manager(SDL_Window*) { return {}; }
+bool framed_by_manager(SDL_Window* window) {
+  int top = 0, left = 0;
+  return SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left);
+}
 void ask_for_full_screen(SDL_Window*) {}
 void take_full_screen_anew(SDL_Window*) {}
 void tie_to_group_of(SDL_Window*, SDL_Window*) {}

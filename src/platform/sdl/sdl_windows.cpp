@@ -95,6 +95,8 @@ Place SdlWindows::where(NativeId window) {
   return at;
 }
 
+bool SdlWindows::framed_by_manager(NativeId window) { return native::framed_by_manager(sdl(window)); }
+
 bool SdlWindows::frame_extents_told(NativeId window) {
   int top = 0, left = 0;
   return SDL_GetWindowBordersSize(sdl(window), &top, &left, nullptr, nullptr) == 0 && (top || left);

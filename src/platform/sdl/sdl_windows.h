@@ -33,6 +33,7 @@ class SdlWindows final : public NativeWindows {
   void place(NativeId window, Place at) override;
   void resize(NativeId window, int width, int height) override;
   Place where(NativeId window) override;
+  bool framed_by_manager(NativeId window) override;
   bool frame_extents_told(NativeId window) override;
   bool minimized(NativeId window) override;
   void restore(NativeId window) override;

@@ -15,7 +15,7 @@ struct WindowMirror::Window {
   NativeId native = 0;
   WindowFacts facts;
   bool placed = false;             // a dialog sits where it should since its first showing
-  bool framed = false;             // the window manager has told where it put the dialog
+  bool awaits_manager = false;     // a manager framed the dialog and has yet to say where it put it
   std::optional<Place> asked;      // the last place asked for past a frame of unknown size
   bool asked_full_screen = false;  // since it last came in front: a manager may refuse, and asking again loops
   bool put_away = false;           // minimized by the player; back when its screen comes in front
@@ -147,6 +147,16 @@ void WindowMirror::restacked(const std::vector<toolkit::ScreenId>& front_to_back
 
 void WindowMirror::focused(toolkit::ScreenId screen) { keys_to_ = screen; }
 
+// Raised with whatever the game has in front of it, though its stacking did
+// not change: the player's click may have raised another window over it, and
+// on Windows nothing ties a box to its screen.
+void WindowMirror::brought_forward(toolkit::ScreenId screen) {
+  const auto at = std::find(stacked_.begin(), stacked_.end(), screen);
+  if (at == stacked_.end()) return;
+  const std::size_t front = std::max(std::size_t(at - stacked_.begin()) + 1, to_raise_.size());
+  to_raise_.assign(stacked_.rend() - std::ptrdiff_t(front), stacked_.rend());
+}
+
 void WindowMirror::destroyed(toolkit::ScreenId screen) {
   if (Window* w = window_of(screen)) native_.destroy(w->native);
   std::erase_if(windows_, [screen](const auto& w) { return w->screen == screen; });
@@ -179,11 +189,14 @@ Place WindowMirror::dialog_place(const toolkit::Screen& s) const {
 
 // A window manager puts the frame, not the inner area, at the place asked
 // for at creation; once the frame is known, move the inner area to its place.
-// Done once: a dialog the player moved stays where it was put.
+// Done once: a dialog the player moved stays where it was put. Only a manager
+// that framed the dialog places it: with none, and on Windows, whose frame is
+// the window's own, every move is the player's or another program's.
 void WindowMirror::place_dialog(Window& w) {
   if (w.placed || w.style != WindowStyle::dialog) return;
   w.placed = true;
   w.follows_moves = true;
+  w.awaits_manager = native_.framed_by_manager(w.native);
   const toolkit::Screen* s = app_.find(w.screen);
   if (!s) return;
   const Place want = dialog_place(*s);
@@ -337,8 +350,8 @@ std::optional<toolkit::Event> WindowMirror::moved(Window& w, Place at, std::int6
   if (w.style == WindowStyle::full_screen && w.screen == front_full_screen(stacked_) &&
       at != Place{bounds_.x, bounds_.y})
     cover_the_display(w, at);
-  if (w.style == WindowStyle::dialog && !w.framed) {
-    w.framed = true;
+  if (w.style == WindowStyle::dialog && w.awaits_manager) {
+    w.awaits_manager = false;
     if (place_inner_area(w, at)) return std::nullopt;  // the next move is the answer
   }
   if (!w.follows_moves) return std::nullopt;

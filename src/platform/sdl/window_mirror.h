@@ -50,6 +50,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   void hidden(toolkit::ScreenId screen) override;
   void restacked(const std::vector<toolkit::ScreenId>& front_to_back) override;
   void focused(toolkit::ScreenId screen) override;
+  void brought_forward(toolkit::ScreenId screen) override;
   void destroyed(toolkit::ScreenId screen) override;
   void settled() override;
 

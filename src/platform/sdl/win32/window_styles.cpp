@@ -30,14 +30,14 @@ void restyle(HWND hwnd, int which, LONG_PTR remove, LONG_PTR add) {
 // captioned window a minimize box (and a resizable one a maximize box).
 // A full screen: out of Alt+Tab as well as the taskbar. SDL keeps a
 // SKIP_TASKBAR window off the taskbar by giving it a hidden owner; the
-// tool-window style also keeps it out of the task switcher.
+// tool-window style also keeps it out of the task switcher. With neither
+// entry, nothing would bring it back once minimized: SDL gives a borderless
+// window a minimize box, which is what Win+M and the like minimize.
 void dress(SDL_Window* window, const char*, bool dialog) {
   HWND hwnd = hwnd_of(window);
   if (!hwnd) return;
-  if (dialog)
-    restyle(hwnd, GWL_STYLE, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
-  else
-    restyle(hwnd, GWL_EXSTYLE, WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
+  restyle(hwnd, GWL_STYLE, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
+  if (!dialog) restyle(hwnd, GWL_EXSTYLE, WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
 }
 
 }  // namespace platform::sdl::native

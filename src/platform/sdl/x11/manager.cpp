@@ -46,4 +46,19 @@ ManagerFacts window_manager(SDL_Window* any_of_ours) {
   return facts;
 }
 
+// A reparenting manager (every one with frames of its own) has put the
+// window in its frame before it maps it; one that draws no frame of its own
+// may still tell the frame's extents.
+bool framed_by_manager(SDL_Window* window) {
+  const x11::X11Window x = x11::x11_of(window);
+  if (!x) return false;
+  ::Window root = None, parent = None;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x.display, x.window, &root, &parent, &children, &count)) return false;
+  if (children) XFree(children);
+  int top = 0, left = 0;
+  return parent != root || (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left));
+}
+
 }  // namespace platform::sdl::native
