@@ -34,10 +34,10 @@ void RecordingWindows::land(Window& w, Place asked) {
   w.at = {asked.x + offset.x, asked.y + offset.y};
 }
 
-RecordingWindows::NativeId RecordingWindows::create(const platform::sdl::NativeSpec& spec, std::string&) {
-  Window w{.id = next_++, .title = spec.title, .dialog = spec.dialog};
-  land(w, spec.at);
-  done.push_back("create " + spec.title);
+RecordingWindows::NativeId RecordingWindows::create(const platform::sdl::NewWindow& wanted, std::string&) {
+  Window w{.id = next_++, .title = wanted.title, .dialog = wanted.dialog};
+  land(w, wanted.at);
+  done.push_back("create " + wanted.title);
   windows_.push_back(w);
   return w.id;
 }

@@ -34,7 +34,7 @@ class RecordingWindows final : public platform::sdl::NativeWindows {
   void minimize(const std::string& title);
   void move(const std::string& title, Place to);
 
-  NativeId create(const platform::sdl::NativeSpec& spec, std::string& error) override;
+  NativeId create(const platform::sdl::NewWindow& wanted, std::string& error) override;
   void destroy(NativeId window) override;
   const platform::sdl::ManagerWays& manager() const override { return ways; }
   int scale_of(NativeId) override { return scale; }

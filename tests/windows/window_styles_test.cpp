@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::sdl::NativeSpec;
+using platform::sdl::NewWindow;
 
 HWND hwnd_of(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -24,7 +24,7 @@ TEST(WindowStyles, NoWindowCanBeMinimizedOutOfReach) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   const struct {
     const char* what;
-    NativeSpec spec;
+    NewWindow wanted;
     LONG_PTR style_has, style_lacks, extended_has, extended_lacks;
   } cases[] = {
       {"a full screen",
@@ -45,7 +45,7 @@ TEST(WindowStyles, NoWindowCanBeMinimizedOutOfReach) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.what);
       std::string error;
-      const platform::sdl::NativeId id = windows.create(c.spec, error);
+      const platform::sdl::NativeId id = windows.create(c.wanted, error);
       ASSERT_NE(id, 0u) << error;
       windows.show(id);
       HWND hwnd = hwnd_of(SDL_GetWindowFromID(id));

@@ -25,7 +25,7 @@ struct Place {
   friend bool operator==(const Place&, const Place&) = default;
 };
 
-struct NativeSpec {
+struct NewWindow {
   std::string title;
   bool dialog = false;  // framed, close button only, on the taskbar; else borderless, off it
   Place at;             // for a dialog, where its inner area goes
@@ -38,7 +38,7 @@ class NativeWindows {
   virtual ~NativeWindows() = default;
 
   // Hidden until shown; 0, with the reason in error, when it cannot be made.
-  virtual NativeId create(const NativeSpec& spec, std::string& error) = 0;
+  virtual NativeId create(const NewWindow& wanted, std::string& error) = 0;
   virtual void destroy(NativeId window) = 0;
   // The manager's ways, learned once the first window exists.
   virtual const ManagerWays& manager() const = 0;

@@ -35,21 +35,21 @@ SdlWindows::Window* SdlWindows::find(NativeId window) const {
 
 SDL_Window* SdlWindows::sdl(NativeId window) const { return SDL_GetWindowFromID(window); }
 
-NativeId SdlWindows::create(const NativeSpec& spec, std::string& error) {
+NativeId SdlWindows::create(const NewWindow& wanted, std::string& error) {
   // A full screen is borderless over the display rather than in a full-screen
   // mode: the same with or without a window manager, and the desktop keeps
   // its mode. A dialog is not always on top: above the game's screens only,
   // never above other programs; the manager keeps it so by its tie.
   Uint32 flags = SDL_WINDOW_HIDDEN | flags_;
-  if (!spec.dialog) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  if (!wanted.dialog) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
   auto w = std::make_unique<Window>();
-  w->sdl = SDL_CreateWindow(spec.title.c_str(), spec.at.x, spec.at.y, spec.width, spec.height, flags);
+  w->sdl = SDL_CreateWindow(wanted.title.c_str(), wanted.at.x, wanted.at.y, wanted.width, wanted.height, flags);
   if (!w->sdl) {
     error = SDL_GetError();
     return 0;
   }
-  native::dress(w->sdl, spec.title.c_str(), spec.dialog);
-  if (spec.icon) set_icon(w->sdl, *spec.icon);
+  native::dress(w->sdl, wanted.title.c_str(), wanted.dialog);
+  if (wanted.icon) set_icon(w->sdl, *wanted.icon);
   if (!ways_learned_) {
     // Once: the manager has been running since before the game started.
     const native::ManagerFacts facts = native::window_manager(w->sdl);

@@ -21,7 +21,7 @@ class SdlWindows final : public NativeWindows {
   SdlWindows(const SdlWindows&) = delete;
   SdlWindows& operator=(const SdlWindows&) = delete;
 
-  NativeId create(const NativeSpec& spec, std::string& error) override;
+  NativeId create(const NewWindow& wanted, std::string& error) override;
   void destroy(NativeId window) override;
   const ManagerWays& manager() const override { return ways_; }
   int scale_of(NativeId window) override;

@@ -77,15 +77,15 @@ void WindowMirror::created(const toolkit::Screen& s) {
     const toolkit::PixelRect r = toolkit::to_pixels(toolkit::Rect{0, 0, s.area().width, s.area().height}, scale);
     return Place{std::max(1, r.width()), std::max(1, r.height())};
   };
-  NativeSpec spec{.title = s.title(), .dialog = dialog};
+  NewWindow wanted{.title = s.title(), .dialog = dialog};
   const Place inner = size(fit_.scale);
-  spec.at = dialog ? dialog_place(s) : Place{bounds_.x, bounds_.y};
-  spec.width = dialog ? inner.x : bounds_.w;
-  spec.height = dialog ? inner.y : bounds_.h;
+  wanted.at = dialog ? dialog_place(s) : Place{bounds_.x, bounds_.y};
+  wanted.width = dialog ? inner.x : bounds_.w;
+  wanted.height = dialog ? inner.y : bounds_.h;
   toolkit::PicturePtr icon = !s.icon.empty() && app_.pictures() ? app_.pictures()(s.icon) : nullptr;
-  spec.icon = icon.get();
+  wanted.icon = icon.get();
   std::string why;
-  w->native = native_.create(spec, why);
+  w->native = native_.create(wanted, why);
   if (!w->native) {
     error_ = "cannot create the window of " + s.name() + ": " + why;
     return;
