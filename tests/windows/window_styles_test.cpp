@@ -41,7 +41,7 @@ TEST(WindowStyles, NoWindowCanBeMinimizedOutOfReach) {
        WS_EX_TOOLWINDOW},
   };
   {
-    platform::sdl::SdlWindows windows({0, 0, 800, 600});
+    platform::sdl::SdlWindows windows({0, 0, 800, 600}, 0);  // the window surface, as on every Windows desktop
     for (const auto& c : cases) {
       SCOPED_TRACE(c.what);
       std::string error;
