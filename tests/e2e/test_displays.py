@@ -243,6 +243,10 @@ class SessionBus(unittest.TestCase):
     def test_no_bus_no_daemon_nothing_under_home(self):
         if os.geteuid() != 0 or not shutil.which("unshare"):
             self.skipTest("needs root and unshare to replace the bus launcher")
+        # A chroot whose root is no mount point (the Debian 13 leg of CI) has
+        # no mount namespace of its own to make.
+        if subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+            self.skipTest("this machine makes no private mount namespace to replace the bus launcher in")
         for readonly in (True, False):
             with self.subTest("read-only HOME" if readonly else "writable HOME"):
                 folder = tempfile.mkdtemp()

@@ -197,6 +197,10 @@ class TheBoxKeepsItsPromises(Session, unittest.TestCase):
         if SETUP in ("none", "twm"):
             self.desktop.run("xdotool", "windowmove", "--sync", box, *map(str, to), check=True)
         else:
+            # A hand takes longer than a double click from the icon that
+            # opened the box to its title bar; a press there within the
+            # manager's double-click time shades the box (fluxbox).
+            time.sleep(0.6)
             title = (x + 60, y - 8)
             self.game.drag(*title, title[0] + self.MOVED_BY[0], title[1] + self.MOVED_BY[1])
         wait_until(lambda: self.desktop.geometry(box)[:2] != (x, y), "the box moved")
