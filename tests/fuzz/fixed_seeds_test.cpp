@@ -12,8 +12,16 @@
 
 namespace {
 
-TEST(FuzzSessions, EveryStateKeepsTheInvariants) {
-  for (unsigned seed = 1; seed <= 300; ++seed) {
+// Seeds 1 to 300 in blocks of 50, each block a test of its own, so the
+// blocks run side by side (the sanitizer build takes minutes for them all).
+constexpr unsigned seeds_per_block = 50;
+constexpr unsigned seed_blocks = 6;
+
+class FuzzSeedBlock : public testing::TestWithParam<unsigned> {};
+
+TEST_P(FuzzSeedBlock, EveryStateKeepsTheInvariants) {
+  const unsigned first = GetParam() * seeds_per_block + 1;
+  for (unsigned seed = first; seed < first + seeds_per_block; ++seed) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(4000);
     for (auto& b : bytes) b = std::uint8_t(random());
@@ -24,6 +32,8 @@ TEST(FuzzSessions, EveryStateKeepsTheInvariants) {
     if (failures) break;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FuzzSessions, FuzzSeedBlock, testing::Range(0u, seed_blocks));
 
 TEST(FuzzSessions, TenThousandComputerVisitsLeaveNothingBehind) {
   support::Game g;
