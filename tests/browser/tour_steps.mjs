@@ -1,7 +1,9 @@
 // The tour of the game as a player takes it, whatever drives the browser:
 // walk to the toilet, the bed, the fridge (eat, OK) and the computer (a
-// message, the box dragged and closed, the start menu back to the room),
-// then leave. A player hands over the input (a keyboard and a mouse, or a
+// message, the box dragged, a new message to it where it was dropped, closed
+// by its close button and opened anew at its place; a click on the desktop
+// behind it, then a message that brings it forward with the keys, Enter
+// answering it; the start menu back to the room), then leave. A player hands over the input (a keyboard and a mouse, or a
 // finger on the touch controls) and reads the page; at each step the canvas
 // is kept with the number of events that made it, for the native frames.
 
@@ -10,6 +12,8 @@ const exitCaption = [749, 572];
 const sausage = [366, 433];
 const fridgeOk = [680, 296];
 const myComputer = [68, 44];
+const anotherIcon = [520, 48]; // top right, clear of the box wherever the tour drags it
+const besideTheBox = [450, 300]; // bare teal, clear of the box at its place
 const startButton = [52, 460];
 const startMenu = [38, 400];
 const boxTitle = [200, 140];
@@ -88,13 +92,30 @@ export async function takeTour(player, report) {
   expect('an active title bar', titleStart, [0, 0, 128]);
   await player.drag(boxTitle, boxDragTo);
   await shoot('the box dragged');
-  expect('the title bar moved', [titleStart[0] + 130, titleStart[1] + 90], [0, 0, 128]);
+  const moved = [titleStart[0] + 130, titleStart[1] + 90];
+  expect('the title bar moved', moved, [0, 0, 128]);
   expect('the desktop where it was', titleStart, [0, 127, 127]);
+  await player.click(anotherIcon, 2);
+  await shoot('a new message to the dragged box');
+  expect('the title bar where it was dropped', moved, [0, 0, 128]);
+  expect('the desktop where it opened', titleStart, [0, 127, 127]);
   await player.click(boxClose);
   await shoot('the box closed by its close button');
-  expect('no title bar', [titleStart[0] + 130, titleStart[1] + 90], [0, 127, 127]);
+  expect('no title bar', moved, [0, 127, 127]);
   await player.click(myComputer, 2);
   await shoot('the message again');
+  expect('the box at its stored place', titleStart, [0, 0, 128]);
+  await player.click(besideTheBox);
+  await shoot('the desktop behind the box clicked');
+  expect('the box\'s title bar let go of the keys', titleStart, [128, 128, 128]);
+  await player.click(anotherIcon, 2);
+  await shoot('a message after the click behind the box');
+  expect('the box in front with the keys', titleStart, [0, 0, 128]);
+  await keys('Enter');
+  await shoot('the box answered by Enter');
+  expect('no title bar', titleStart, [0, 127, 127]);
+  await player.click(myComputer, 2);
+  await shoot('the message to take back to the room');
   expect('the box at its stored place', titleStart, [0, 0, 128]);
   await player.click(startButton);
   await shoot('the start menu');

@@ -1,10 +1,12 @@
 """The error box of the exe under Wine, as a player handles it: dragged by
 its title bar it stays through the next message; closed, it opens at its
 place again; after a click on the computer's desktop behind it, the next
-message brings it in front holding the keys.
+message brings it in front holding the keys. In each way Wine shows
+windows: each its own on the X display, or all inside Wine's own desktop
+with its taskbar, as a Windows desktop.
 
 Run inside tests/windows/wine-env.sh:
-    python3 test_box.py odnushka.exe
+    python3 test_box.py odnushka.exe MODE
 """
 
 import os
@@ -19,6 +21,13 @@ from desktop import wait_until  # noqa: E402
 from test_tour import WineDesktop, WineGame, press  # noqa: E402
 
 EXE = None
+MODE = None
+# How the exe is started in each mode. Wine's desktop is as large as the
+# display, so the game's places on it are the same.
+LAUNCHERS = {
+    "unmanaged": (),
+    "virtual-desktop": ("explorer", "/desktop=odnushka,1024x768"),
+}
 BOX_TITLE = "Ошибка"
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop
 MOVED_BY = (-31, 140)  # clear of the icons, the start button and BESIDE_THE_BOX
@@ -28,7 +37,7 @@ TITLE_BAR = (131 + 60, 150 - 11)  # on Wine's own title bar above the inner area
 class TheBoxKeepsItsPromises(unittest.TestCase):
     def setUp(self):
         self.desktop = WineDesktop()
-        self.game = WineGame(self.desktop, EXE)
+        self.game = WineGame(self.desktop, EXE, LAUNCHERS[MODE])
         self.addCleanup(self.game.stop)
         self.game.wait_for(lambda s: play.count(s, play.walker_hair(3600, 3960), play.dark) > 20,
                            "the room with the walker at the start", timeout=30)
@@ -71,7 +80,8 @@ class TheBoxKeepsItsPromises(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: test_box.py odnushka.exe [unittest options]")
+    if len(sys.argv) < 3 or sys.argv[2] not in LAUNCHERS:
+        sys.exit(f"usage: test_box.py odnushka.exe {{{','.join(LAUNCHERS)}}} [unittest options]")
     EXE = os.path.abspath(sys.argv.pop(1))
+    MODE = sys.argv.pop(1)
     unittest.main(verbosity=2)

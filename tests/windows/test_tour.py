@@ -40,12 +40,21 @@ class WineDesktop(Desktop):
 
 
 class WineGame(Game):
-    """The exe started through wine; its status is the exe's own."""
+    """The exe started through wine, or through a Wine program that starts it
+    (launcher); with none, the status is the exe's own."""
 
-    def __init__(self, desktop, exe):
+    def __init__(self, desktop, exe, launcher=()):
         self.desktop = desktop
-        self.process = subprocess.Popen(["wine", exe], env=desktop.env, stdout=subprocess.PIPE,
+        self.exe, self.launcher = exe, launcher
+        self.process = subprocess.Popen(["wine", *launcher, exe], env=desktop.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
+
+    def stop(self):
+        # Killing a launcher leaves the exe running: ended as Windows ends it.
+        if self.launcher and self.running():
+            subprocess.run(["wine", "taskkill", "/f", "/im", os.path.basename(self.exe)], env=self.desktop.env,
+                           capture_output=True, timeout=30)
+        super().stop()
 
 
 def press(game, *keys):
