@@ -15,6 +15,8 @@
 
 #include "display_failure.h"
 #include "session_bus.h"
+#include "video_drivers.h"
+#include "wayland_compositor.h"
 
 namespace platform::sdl {
 
@@ -95,6 +97,18 @@ Display::Display() {
                          .wayland_display = environment("WAYLAND_DISPLAY"),
                          .video_driver = environment("SDL_VIDEODRIVER")};
   attempt.x_socket = exists(local_x_socket(attempt.display));
+  WaylandCompositor compositor;
+  {
+    CapturedStderr quiet;  // what the Wayland library says here, it says again for SDL
+    compositor = look_at_wayland_compositor();
+  }
+  const VideoDriverChoice choice =
+      choose_video_drivers(attempt.display, attempt.wayland_display, attempt.video_driver, compositor);
+  if (!choice.refusal.empty()) {
+    error_ = choice.refusal;
+    return;
+  }
+  if (!choice.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.drivers.c_str());
   int failed;
   {
     native::before_video_starts();
@@ -112,6 +126,9 @@ Display::Display() {
   error_ = why_no_display(attempt);
   if (!error_.empty()) return;
   SDL_StopTextInput();  // no text fields: spare the input method
+  // SDL's Wayland driver has no window surface of its own: it hands the
+  // game's pixels to the compositor through a renderer.
+  if (attempt.driver == "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
   // The X server keeps the pointer with the window pressed until release.
   // SDL's own capture grabs it for the window with the keys instead, which
   // is another of ours when the player presses the error box while the room
