@@ -222,7 +222,9 @@ class OnSway(unittest.TestCase):
         game.move(x + ON_CAPTION[0], y + ON_CAPTION[1])
         game.wait_for(caption_is(GREEN, room), "the exit caption to turn green under the pointer")
         game.click(x + ON_CAPTION[0], y + ON_CAPTION[1])
-        self.assertEqual(game.wait_exit(), 0, game.process.stderr.read())
+        status, said = game.wait_exit(), game.process.stderr.read()
+        self.assertEqual(status, 0, said)
+        self.assertEqual(said, "", "nothing to complain of")
         self.assertTrue(sway.running(), "sway outlives the game")
 
 

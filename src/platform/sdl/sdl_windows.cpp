@@ -21,10 +21,10 @@ void set_icon(SDL_Window* window, const toolkit::Picture& picture) {
 
 }  // namespace
 
-SdlWindows::SdlWindows(SDL_Rect display_bounds, Uint32 window_flags)
-    : bounds_(display_bounds),
-      flags_(window_flags),
-      wayland_(SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {}
+SdlWindows::SdlWindows(SDL_Rect display_bounds, Uint32 window_flags) : bounds_(display_bounds), flags_(window_flags) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  wayland_ = driver && SDL_strcmp(driver, "wayland") == 0;
+}
 
 SdlWindows::Window::~Window() {
   if (sdl) SDL_DestroyWindow(sdl);
