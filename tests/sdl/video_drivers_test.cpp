@@ -45,4 +45,17 @@ TEST(VideoDrivers, XFirstWaylandWhereItCanPlaySaidWhereNot) {
   }
 }
 
+TEST(VideoDrivers, OnlyThoseThisSdlHasAreAskedFor) {
+  const struct {
+    const char *chosen, *kept;
+    std::vector<std::string> sdl_has;
+  } cases[] = {
+      {"x11,wayland", "x11,wayland", {"x11", "wayland", "kmsdrm", "offscreen", "dummy"}},
+      {"x11,wayland", "wayland", {"wayland", "dummy"}},
+      {"x11", "", {"windows", "dummy"}},  // Wine sets DISPLAY for Windows programs
+      {"", "", {"x11", "wayland"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::sdl::drivers_sdl_has(c.chosen, c.sdl_has), c.kept) << c.chosen;
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "native_system.h"
 
@@ -108,7 +110,10 @@ Display::Display() {
     error_ = choice.refusal;
     return;
   }
-  if (!choice.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.drivers.c_str());
+  std::vector<std::string> sdl_has;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) sdl_has.emplace_back(SDL_GetVideoDriver(i));
+  if (const std::string drivers = drivers_sdl_has(choice.drivers, sdl_has); !drivers.empty())
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   int failed;
   {
     native::before_video_starts();

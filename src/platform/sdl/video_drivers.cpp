@@ -1,5 +1,7 @@
 #include "video_drivers.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 namespace {
@@ -31,6 +33,17 @@ VideoDriverChoice choose_video_drivers(const std::string& display, const std::st
   if (wayland_plays) return {"wayland", ""};
   if (!lacks.empty()) return {"", "no display: DISPLAY is not set, and " + compositor_named + " offers " + lacks};
   return {};
+}
+
+std::string drivers_sdl_has(const std::string& chosen, const std::vector<std::string>& sdl_has) {
+  std::string kept;
+  for (std::size_t at = 0; at < chosen.size();) {
+    const std::size_t end = std::min(chosen.find(',', at), chosen.size());
+    const std::string driver = chosen.substr(at, end - at);
+    if (std::find(sdl_has.begin(), sdl_has.end(), driver) != sdl_has.end()) kept += (kept.empty() ? "" : ",") + driver;
+    at = end + 1;
+  }
+  return kept;
 }
 
 }  // namespace platform::sdl

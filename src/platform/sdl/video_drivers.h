@@ -5,6 +5,7 @@
 // driver is let start only where the compositor has what it needs.
 
 #include <string>
+#include <vector>
 
 #include "wayland_compositor.h"
 
@@ -19,5 +20,9 @@ struct VideoDriverChoice {
 // SDL_VIDEODRIVER as set (empty when not).
 VideoDriverChoice choose_video_drivers(const std::string& display, const std::string& wayland_display,
                                        const std::string& asked, const WaylandCompositor& compositor);
+
+// Of the drivers chosen (a comma-separated list), those this SDL has: none
+// on Windows, where Wine sets DISPLAY too. Empty leaves SDL its own order.
+std::string drivers_sdl_has(const std::string& chosen, const std::vector<std::string>& sdl_has);
 
 }  // namespace platform::sdl
