@@ -4,8 +4,8 @@ the game; on a compositor without a seat (weston's headless one) the game
 says why it cannot play and ends with status 1, never by a signal.
 
 Each compositor runs in a private runtime folder of its own, gone with it.
-sway refuses to run as root: it runs as an unprivileged user, the game and
-the tools as whoever runs the test. The screen comes from grim, the pointer
+sway refuses to run as root: run by root, the test starts it as an
+unprivileged user, the game and the tools as root. The screen comes from grim, the pointer
 from a virtual one the compositor offers (sway has no input devices here).
 
 Run: python3 test_wayland_only.py PATH/TO/odnushka PATH/TO/virtual_pointer
@@ -68,14 +68,16 @@ class Sway:
         for tool in ("sway", "swaymsg", "grim", "setpriv"):
             if not shutil.which(tool):
                 raise DesktopError(f"{tool} is not installed (scripts/install-deps installs it)")
-        user = pwd.getpwnam(COMPOSITOR_USER)
         self.runtime = tempfile.mkdtemp(prefix="odnushka-sway-")
         test.addCleanup(shutil.rmtree, self.runtime, True)
-        os.chown(self.runtime, user.pw_uid, user.pw_gid)
         config = os.path.join(self.runtime, "config")
         with open(config, "w") as f:
             f.write(SWAY_CONFIG)
-        as_user = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"]
+        as_user = []
+        if os.geteuid() == 0:
+            user = pwd.getpwnam(COMPOSITOR_USER)
+            os.chown(self.runtime, user.pw_uid, user.pw_gid)
+            as_user = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"]
         compositor_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.runtime,
                           "XDG_RUNTIME_DIR": self.runtime, "WLR_BACKENDS": "headless",
                           "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
@@ -174,12 +176,13 @@ class Weston:
         test.addCleanup(self.close)
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_SOCKET")}
         self.env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=socket)
-        wait_until(lambda: self._lock_taken(socket), "weston to take clients")
+        wait_until(lambda: self._listening(socket), "weston to take clients")
 
-    def _lock_taken(self, socket):
+    def _listening(self, socket):
         if self.process.poll() is not None:
             raise DesktopError(f"weston ended (status {self.process.returncode})")
-        # weston listens on the socket before it writes the lock's neighbour, the socket itself
+        # The socket is there once weston listens; a client that comes before
+        # weston serves it waits for its answer.
         return os.path.exists(os.path.join(self.runtime, socket))
 
     def close(self):
