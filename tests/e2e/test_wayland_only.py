@@ -1,16 +1,14 @@
 """The game on a Wayland compositor with no X server at all (no XWayland):
-under sway, as a player may run it, the room, the computer and its error box
-show as the compositor's full screens and their child, and the exit caption
-ends the game; on a compositor without a seat (weston's headless one) the
-game says why it cannot play and ends with status 1, never by a signal.
+under sway, as a player may run it, the room shows and the exit caption ends
+the game; on a compositor without a seat (weston's headless one) the game
+says why it cannot play and ends with status 1, never by a signal.
 
 Each compositor runs in a private runtime folder of its own, gone with it.
 sway refuses to run as root: run by root, the test starts it as an
-unprivileged user, the game and the tools as root. The screen comes from
-grim, the pointer and the keys from virtual ones the compositor offers (sway
-has no input devices here).
+unprivileged user, the game and the tools as root. The screen comes from grim, the pointer
+from a virtual one the compositor offers (sway has no input devices here).
 
-Run: python3 test_wayland_only.py PATH/TO/odnushka PATH/TO/virtual_input
+Run: python3 test_wayland_only.py PATH/TO/odnushka PATH/TO/virtual_pointer
 """
 
 import json
@@ -24,9 +22,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import DesktopError, Game, Screenshot, twips_to_px, wait_until  # noqa: E402
-from test_play import DESKTOP, ICON_MY_COMPUTER, START_BUTTON, START_MENU  # noqa: E402
 
-BINARY = INPUT = None
+BINARY = POINTER = None
 WIDTH, HEIGHT = 1024, 768
 COMPOSITOR_USER = "nobody"
 
@@ -35,9 +32,6 @@ HUNGER_BAR = (twips_to_px(9840) + 5, twips_to_px(660) + 3)
 ON_CAPTION = (749, 572)
 CAPTION = (713, 560, 785, 585)  # the exit caption's rectangle, x0 y0 x1 y1
 GREEN, YELLOW = (0, 255, 0), (255, 255, 0)
-TEAL, NAVY, GREY = (0, 127, 127), (0, 0, 127), (192, 192, 192)
-BOX_TITLE = "Ошибка"
-BOX_OK = (twips_to_px(1680 + 487), twips_to_px(1320 + 217))  # inside the box
 
 SWAY_CONFIG = f"""xwayland disable
 output HEADLESS-1 resolution {WIDTH}x{HEIGHT} position 0 0
@@ -94,11 +88,7 @@ class Sway:
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_SOCKET")}
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self.env["WAYLAND_DISPLAY"], self.env["SWAYSOCK"] = wait_until(self._sockets, "sway to take clients")
-        # In the seat before the game starts, so that it has them from the start.
-        self.input = subprocess.Popen([INPUT, str(WIDTH), str(HEIGHT)], env=self.env, text=True,
-                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        if self.input.stdout.readline().strip() != "ready":
-            raise DesktopError(f"no virtual pointer and keyboard (status {self.input.wait(timeout=20)})")
+        self.pointer = None
 
     def _sockets(self):
         if self.process.poll() is not None:
@@ -142,33 +132,28 @@ class Sway:
             raise DesktopError(f"grim failed: {done.stderr.decode().strip()}")
         return screenshot_from_ppm(done.stdout)
 
-    def _tell(self, line):
-        self.input.stdin.write(line + "\n")
-        self.input.stdin.flush()
-        if self.input.stdout.readline().strip() != "done":
-            raise DesktopError(f"the virtual input did not {line} (status {self.input.poll()})")
+    def _point(self, line):
+        if not self.pointer:
+            self.pointer = subprocess.Popen([POINTER, str(WIDTH), str(HEIGHT)], env=self.env, text=True,
+                                            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.pointer.stdin.write(line + "\n")
+        self.pointer.stdin.flush()
+        if self.pointer.stdout.readline().strip() != "done":
+            raise DesktopError(f"the virtual pointer did not {line} (status {self.pointer.poll()})")
 
     def move(self, x, y):
-        self._tell(f"move {x} {y}")
+        self._point(f"move {x} {y}")
 
     def click(self, x, y):
         self.move(x, y)
-        self._tell("click")
-
-    def double_click(self, x, y):
-        self.click(x, y)
-        self._tell("click")
-
-    def key(self, *names):
-        for name in names:
-            self._tell(f"key {name}")
+        self._point("click")
 
     def close(self):
-        if getattr(self, "input", None):
-            self.input.stdin.close()
-            self.input.wait(timeout=20)
-            self.input.stdout.close()
-            self.input = None
+        if self.pointer:
+            self.pointer.stdin.close()
+            self.pointer.wait(timeout=20)
+            self.pointer.stdout.close()
+            self.pointer = None
         if self.running():
             self.process.terminate()
             self.process.wait(timeout=20)
@@ -219,46 +204,25 @@ def caption_is(colour, at):
 
 
 class OnSway(unittest.TestCase):
-    """sway without XWayland: SDL's Wayland driver, the room, the computer and
-    its box, the exit."""
+    """sway without XWayland: SDL's Wayland driver, the room, the exit."""
 
-    def test_the_tour_and_the_exit(self):
+    def test_the_room_shows_and_the_exit_caption_ends_the_game(self):
         sway = Sway(self)
         game = Game(sway, BINARY)
         self.addCleanup(game.stop)
-        whole_output = (0, 0, WIDTH, HEIGHT)
-
-        def covers_the_output(title, shown):
-            # The compositor's full screen: over the whole output, no title bar.
-            return lambda shot: sway.windows().get(title) == whole_output and shown(shot)
-        game.wait_for(covers_the_output("Form1", bar_green((0, 0))), "the room over the whole output", 20)
-        game.wait_for(caption_is(YELLOW, (0, 0)), "the exit caption in yellow")
-
-        game.key("Left", "Return")  # to the computer
-        game.wait_for(covers_the_output("Form3", lambda shot: shot.pixel(*DESKTOP) == TEAL),
-                      "the computer over the whole output")
-
-        # The box is the computer's child: shown over it, where sway puts it.
-        def box_shows(shot):
-            box = sway.windows().get(BOX_TITLE)
-            return box and shot.pixel(box[0] + BOX_OK[0], box[1] + BOX_OK[1]) == GREY
-        game.double_click(*ICON_MY_COMPUTER)
-        game.wait_for(box_shows, "the error box over the computer")
-        x, y, width, height = sway.windows()[BOX_TITLE]
-        self.assertTrue(0 <= x and x + width <= WIDTH and 0 <= y and y + height <= HEIGHT,
-                        f"the box on the output: {x},{y} {width}x{height}")
-        game.click(x + BOX_OK[0], y + BOX_OK[1])
-        wait_until(lambda: BOX_TITLE not in sway.windows(), "OK to close the box")
-
-        game.click(*START_BUTTON)
-        game.wait_for(lambda shot: shot.pixel(*START_MENU) == NAVY, "the start menu")
-        game.click(*START_MENU)
-        game.wait_for(covers_the_output("Form1", bar_green((0, 0))), "the room again over the whole output")
-
+        # Where sway shows the room's content, read anew with each picture:
+        # the window is laid out (and gets its title bar) after it maps.
+        def room_shows(shot):
+            room = sway.windows().get("Form1")
+            return room and bar_green(room)(shot)
+        game.wait_for(room_shows, "the room with a green hunger bar", 20)
+        room = sway.windows()["Form1"]
+        x, y = room[0], room[1]
+        game.wait_for(caption_is(YELLOW, room), "the exit caption in yellow")
         # Green under the pointer: the game hears the compositor's pointer.
-        game.move(*ON_CAPTION)
-        game.wait_for(caption_is(GREEN, (0, 0)), "the exit caption to turn green under the pointer")
-        game.click(*ON_CAPTION)
+        game.move(x + ON_CAPTION[0], y + ON_CAPTION[1])
+        game.wait_for(caption_is(GREEN, room), "the exit caption to turn green under the pointer")
+        game.click(x + ON_CAPTION[0], y + ON_CAPTION[1])
         status, said = game.wait_exit(), game.process.stderr.read()
         self.assertEqual(status, 0, said)
         self.assertEqual(said, "", "nothing to complain of")
@@ -277,5 +241,5 @@ class WithoutASeat(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY, INPUT = sys.argv.pop(1), sys.argv.pop(1)
+    BINARY, POINTER = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()

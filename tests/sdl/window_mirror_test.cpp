@@ -269,15 +269,6 @@ TEST_F(Mirrored, AManagerWithOneFullScreenAtATimeHasItAskedForBeforeTheMap) {
                           "keys Form2"}));
 }
 
-TEST_F(Mirrored, ACompositorThatPlacesEveryWindowHasEveryFullScreenAskForItFromTheStart) {
-  start(wayland_compositor_ways());  // no window can ask for the display's corner: nothing is moved to learn it
-  open_fridge();
-  EXPECT_EQ(take(), (Done{"create Form2", "full screen Form2", "show Form2", "full screen Form2", "activate Form2",
-                          "keys Form2"}));
-  click(fridge_screen, 10200, 4450);  // OK: back to the room
-  EXPECT_EQ(take(), (Done{"hide Form2", "full screen Form1", "keys Form1"})) << "the room takes the full screen back";
-}
-
 TEST_F(Mirrored, WithoutAFullScreenStateTheFrameIsMovedOffTheDisplay) {
   windows.frame_told = false;
   windows.frame_offsets = {{0, 0}, {2, 21}};

@@ -90,7 +90,6 @@ void WindowMirror::created(const toolkit::Screen& s) {
     error_ = "cannot create the window of " + s.name() + ": " + why;
     return;
   }
-  if (native_.manager().places_every_window) full_screen_state_ = true;
   if (!scale_known_) {
     // A display too small for the game keeps it shrunk, whatever its dots per inch.
     if (!fit_.shrunk()) fit_ = toolkit::render::whole_scale(std::max(1, native_.scale_of(w->native)));
