@@ -216,8 +216,11 @@ class OnSway(unittest.TestCase):
             room = sway.windows().get("Form1")
             return room and bar_green(room)(shot)
         game.wait_for(room_shows, "the room with a green hunger bar", 20)
-        room = sway.windows()["Form1"]
-        x, y = room[0], room[1]
+        # Over the whole output, with no title bar: floated there, or tiled
+        # and then asked for the compositor's full screen.
+        room = wait_until(lambda: sway.windows().get("Form1") == (0, 0, WIDTH, HEIGHT) and (0, 0),
+                          "the room over the whole output")
+        x, y = room
         game.wait_for(caption_is(YELLOW, room), "the exit caption in yellow")
         # Green under the pointer: the game hears the compositor's pointer.
         game.move(x + ON_CAPTION[0], y + ON_CAPTION[1])
