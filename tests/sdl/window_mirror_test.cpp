@@ -269,6 +269,22 @@ TEST_F(Mirrored, AManagerWithOneFullScreenAtATimeHasItAskedForBeforeTheMap) {
                           "keys Form2"}));
 }
 
+TEST_F(Mirrored, ACompositorThatTilesAFullScreenIsAskedForItsFullScreenState) {
+  start(wayland_compositor_ways());
+  hear("Form1", SDL_WINDOWEVENT_SIZE_CHANGED, {800, 600});  // floated over the whole display
+  open_fridge();
+  click(fridge_screen, 10200, 4450);  // OK: back to the room
+  const Done floated = take();
+  EXPECT_EQ(std::count(floated.begin(), floated.end(), "full screen Form2"), 0) << "a display covered needs no asking";
+  hear("Form1", SDL_WINDOWEVENT_SIZE_CHANGED, {796, 575});  // tiled below a title bar
+  EXPECT_EQ(take(), (Done{"full screen Form1"}));
+  open_fridge();
+  EXPECT_EQ(take(), (Done{"full screen Form2", "show Form2", "full screen Form2", "activate Form2", "keys Form2"}))
+      << "the full screens after it ask before they map";
+  click(fridge_screen, 10200, 4450);
+  EXPECT_EQ(take(), (Done{"hide Form2", "full screen Form1", "keys Form1"})) << "the room takes the full screen back";
+}
+
 TEST_F(Mirrored, WithoutAFullScreenStateTheFrameIsMovedOffTheDisplay) {
   windows.frame_told = false;
   windows.frame_offsets = {{0, 0}, {2, 21}};

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "native_system.h"
 
@@ -15,6 +17,8 @@
 
 #include "display_failure.h"
 #include "session_bus.h"
+#include "video_drivers.h"
+#include "wayland_compositor.h"
 
 namespace platform::sdl {
 
@@ -95,6 +99,21 @@ Display::Display() {
                          .wayland_display = environment("WAYLAND_DISPLAY"),
                          .video_driver = environment("SDL_VIDEODRIVER")};
   attempt.x_socket = exists(local_x_socket(attempt.display));
+  WaylandCompositor compositor;
+  {
+    CapturedStderr quiet;  // what the Wayland library says here, it says again for SDL
+    compositor = look_at_wayland_compositor();
+  }
+  const VideoDriverChoice choice =
+      choose_video_drivers(attempt.display, attempt.wayland_display, attempt.video_driver, compositor);
+  if (!choice.refusal.empty()) {
+    error_ = choice.refusal;
+    return;
+  }
+  std::vector<std::string> sdl_has;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) sdl_has.emplace_back(SDL_GetVideoDriver(i));
+  if (const std::string drivers = drivers_sdl_has(choice.drivers, sdl_has); !drivers.empty())
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   int failed;
   {
     native::before_video_starts();
@@ -112,6 +131,9 @@ Display::Display() {
   error_ = why_no_display(attempt);
   if (!error_.empty()) return;
   SDL_StopTextInput();  // no text fields: spare the input method
+  // SDL's Wayland driver has no window surface of its own: it hands the
+  // game's pixels to the compositor through a renderer.
+  if (attempt.driver == "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
   // The X server keeps the pointer with the window pressed until release.
   // SDL's own capture grabs it for the window with the keys instead, which
   // is another of ours when the player presses the error box while the room

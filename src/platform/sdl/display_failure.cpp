@@ -27,9 +27,10 @@ std::string local_x_socket(const std::string& display) {
 }
 
 std::string why_no_display(const DisplayAttempt& a) {
-  if (a.driver.empty()) return "no usable video driver: " + a.sdl_error;
-  if (!invisible(a.driver)) return "";
-  if (!a.video_driver.empty() && invisible(a.video_driver))
+  if (a.driver.empty() && !a.video_driver.empty()) return "no usable video driver: " + a.sdl_error;
+  if (!a.driver.empty() && !invisible(a.driver)) return "";
+  // From here on no driver the game chose started, or SDL fell back to an invisible one.
+  if (invisible(a.video_driver))
     return "no display: SDL_VIDEODRIVER asks for SDL's invisible '" + a.driver + "' video driver";
   const std::string said = a.said.empty() ? "" : " (" + a.said + ")";
   if (a.display.empty() && a.wayland_display.empty())

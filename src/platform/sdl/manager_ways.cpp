@@ -36,4 +36,12 @@ ManagerWays manager_ways(std::string_view name, bool full_screen_state) {
   return ways;
 }
 
+ManagerWays wayland_compositor_ways() {
+  return {.tie = DialogTie::transient,
+          .full_screen_ask = FullScreenAsk::before_map,
+          .dialog_focus = DialogFocus::activate,
+          .full_screen_state = true,
+          .places_every_window = true};
+}
+
 }  // namespace platform::sdl

@@ -43,6 +43,10 @@ struct ManagerWays {
   // Probed: the manager has a full-screen state to ask for a borderless
   // window it framed or moved anyway.
   bool full_screen_state = false;
+  // A Wayland compositor: it places and sizes every window itself (none can
+  // ask for a place); one that tiles a full screen is asked for its
+  // full-screen state, as a manager that framed it.
+  bool places_every_window = false;
 
   friend bool operator==(const ManagerWays&, const ManagerWays&) = default;
 };
@@ -50,5 +54,9 @@ struct ManagerWays {
 // name: what the manager calls itself (empty for none, or one that says
 // nothing); full_screen_state: what the probe found.
 ManagerWays manager_ways(std::string_view name, bool full_screen_state);
+
+// A Wayland compositor's: one full screen at a time, a dialog shown over it
+// as its child.
+ManagerWays wayland_compositor_ways();
 
 }  // namespace platform::sdl

@@ -21,6 +21,11 @@ void set_icon(SDL_Window* window, const toolkit::Picture& picture) {
 
 }  // namespace
 
+SdlWindows::SdlWindows(SDL_Rect display_bounds, Uint32 window_flags) : bounds_(display_bounds), flags_(window_flags) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  wayland_ = driver && SDL_strcmp(driver, "wayland") == 0;
+}
+
 SdlWindows::Window::~Window() {
   if (sdl) SDL_DestroyWindow(sdl);
 }
@@ -53,7 +58,7 @@ NativeId SdlWindows::create(const NewWindow& wanted, std::string& error) {
   if (!ways_learned_) {
     // Once: the manager has been running since before the game started.
     const native::ManagerFacts facts = native::window_manager(w->sdl);
-    ways_ = manager_ways(facts.name, facts.full_screen_state);
+    ways_ = wayland_ ? wayland_compositor_ways() : manager_ways(facts.name, facts.full_screen_state);
     ways_learned_ = true;
   }
   const NativeId id = SDL_GetWindowID(w->sdl);
@@ -70,6 +75,9 @@ int SdlWindows::scale_of(NativeId window) { return native::scale_of(sdl(window),
 void SdlWindows::show(NativeId window) {
   if (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_SHOWN) return;
   SDL_ShowWindow(sdl(window));
+  // A Wayland window has no role to be a child by until it is shown; a child
+  // when it first maps, the compositor shows it over its full-screen parent.
+  if (const Window* w = find(window); wayland_ && w && w->modal_for) SDL_SetWindowModalFor(w->sdl, w->modal_for);
   SDL_PumpEvents();  // where the manager put it as it mapped it
 }
 
@@ -106,15 +114,24 @@ bool SdlWindows::minimized(NativeId window) { return (SDL_GetWindowFlags(sdl(win
 
 void SdlWindows::restore(NativeId window) { SDL_RestoreWindow(sdl(window)); }
 
-void SdlWindows::ask_for_full_screen(NativeId window) { native::ask_for_full_screen(sdl(window)); }
+// On Wayland SDL's full screen of the desktop's size is the compositor's
+// full-screen state; asked anew, as the compositor may have ended it for
+// another full screen without SDL noting it.
+void SdlWindows::ask_for_full_screen(NativeId window) {
+  if (!wayland_) return native::ask_for_full_screen(sdl(window));
+  SDL_SetWindowFullscreen(sdl(window), 0);
+  SDL_SetWindowFullscreen(sdl(window), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
-void SdlWindows::take_full_screen_anew(NativeId window) { native::take_full_screen_anew(sdl(window)); }
+void SdlWindows::take_full_screen_anew(NativeId window) {
+  if (wayland_) return ask_for_full_screen(window);
+  native::take_full_screen_anew(sdl(window));
+}
 
 void SdlWindows::tie(NativeId dialog, NativeId screen, DialogTie how) {
-  if (how == DialogTie::group)
-    native::tie_to_group_of(sdl(dialog), sdl(screen));
-  else
-    SDL_SetWindowModalFor(sdl(dialog), sdl(screen));
+  if (how == DialogTie::group) return native::tie_to_group_of(sdl(dialog), sdl(screen));
+  if (Window* w = find(dialog)) w->modal_for = sdl(screen);
+  SDL_SetWindowModalFor(sdl(dialog), sdl(screen));
 }
 
 bool SdlWindows::draw(NativeId window, toolkit::Screen& screen, const toolkit::render::DisplayFit& fit,

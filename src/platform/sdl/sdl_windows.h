@@ -16,7 +16,7 @@ namespace platform::sdl {
 class SdlWindows final : public NativeWindows {
  public:
   // window_flags: what the display needs every window made with (OpenGL).
-  SdlWindows(SDL_Rect display_bounds, Uint32 window_flags) : bounds_(display_bounds), flags_(window_flags) {}
+  SdlWindows(SDL_Rect display_bounds, Uint32 window_flags);
   ~SdlWindows() override;
   SdlWindows(const SdlWindows&) = delete;
   SdlWindows& operator=(const SdlWindows&) = delete;
@@ -46,6 +46,7 @@ class SdlWindows final : public NativeWindows {
  private:
   struct Window {
     SDL_Window* sdl = nullptr;
+    SDL_Window* modal_for = nullptr;  // the screen a dialog is transient for
     Presenter presenter;
     ~Window();
   };
@@ -54,6 +55,7 @@ class SdlWindows final : public NativeWindows {
 
   SDL_Rect bounds_;
   Uint32 flags_;
+  bool wayland_ = false;  // SDL's Wayland driver: its own full-screen state, no native hints
   ManagerWays ways_;
   bool ways_learned_ = false;
   std::vector<std::unique_ptr<Window>> windows_;

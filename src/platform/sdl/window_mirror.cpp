@@ -299,6 +299,7 @@ std::optional<toolkit::Event> WindowMirror::heard(const SDL_WindowEvent& e, std:
   Window* w = window_of_native(e.windowID);
   if (!w) return std::nullopt;
   heard_at_ = std::max(heard_at_, time);
+  if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(*w, {e.data1, e.data2});
   if (redraw_after(SDL_WindowEventID(e.event))) {
     if (toolkit::Screen* s = app_.find(w->screen)) s->invalidate_all();
     return std::nullopt;
@@ -360,6 +361,13 @@ std::optional<toolkit::Event> WindowMirror::moved(Window& w, Place at, std::int6
                         .screen = w.screen,
                         .x = double(float(fit_.twips_x(at.x - bounds_.x))),
                         .y = double(float(fit_.twips_y(at.y - bounds_.y)))};
+}
+
+// A compositor that sizes every window itself tiled the full screen in front.
+void WindowMirror::resized(Window& w, Place size) {
+  if (native_.manager().places_every_window && w.style == WindowStyle::full_screen &&
+      w.screen == front_full_screen(stacked_) && (size.x < bounds_.w || size.y < bounds_.h))
+    cover_the_display(w, {bounds_.x, bounds_.y});
 }
 
 // The player minimized a window through the window manager.

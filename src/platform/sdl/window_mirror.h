@@ -75,6 +75,7 @@ class WindowMirror final : public toolkit::WindowObserver {
   std::optional<toolkit::Event> focus_gained(Window& w, std::int64_t time);
   std::optional<toolkit::Event> focus_lost(Window& w, std::int64_t time);
   std::optional<toolkit::Event> moved(Window& w, Place at, std::int64_t time);
+  void resized(Window& w, Place size);
   std::optional<toolkit::Event> went_minimized(Window& w, std::int64_t time);
 
   toolkit::Application& app_;
