@@ -26,6 +26,7 @@ SETUP = None
 BOX_TITLE = "Ошибка"
 BOX_INNER = (131, 150)  # twips 1965, 2250
 ON_EXIT_CAPTION = (749, 572)
+EXIT_CAPTION = (713, 560, 785, 585)  # its rectangle, x0 y0 x1 y1
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
 
 
@@ -65,7 +66,11 @@ class Session:
         wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "OK to close the box")
 
     def exit_by_the_caption(self):
+        # The caption turns green once the room hears the pointer; a click
+        # before then may reach a screen on its way out, or the manager.
         self.game.move(*ON_EXIT_CAPTION)
+        self.game.wait_for(lambda s: s.count(*EXIT_CAPTION, (0, 255, 0)) >= 20,
+                           "the exit caption to turn green under the pointer")
         self.game.click(*ON_EXIT_CAPTION)
         self.assertEqual(self.game.wait_exit(), 0)
         self.assertEqual(self.game.process.stderr.read(), "")
