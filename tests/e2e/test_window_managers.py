@@ -5,7 +5,7 @@ what a window manager lets a player do to the game's windows: minimize the
 box, minimize the computer, close the box, and play on.
 
 Run: python3 test_window_managers.py PATH/TO/odnushka SETUP
-(SETUP: none or a name from window_managers.SETUPS)
+(SETUP: none, a name from window_managers.SETUPS or one from compositors.SETUPS)
 """
 
 import os
@@ -18,10 +18,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import HEIGHT, WIDTH, start_game, wait_until  # noqa: E402
 from test_play import (BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTON, SAUSAGE,  # noqa: E402
                        START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green, walker_hair)
+from compositors import SETUPS as COMPOSITORS  # noqa: E402
 from window_managers import NAMES  # noqa: E402
 
 BINARY = None
 SETUP = None
+COMPOSITOR = None  # started once a run, its tests each starting the game anew
+
+
+def setUpModule():
+    global COMPOSITOR
+    if SETUP in COMPOSITORS:
+        COMPOSITOR = COMPOSITORS[SETUP]()
+        unittest.addModuleCleanup(COMPOSITOR.close)
 
 BOX_TITLE = "Ошибка"
 BOX_INNER = (131, 150)  # twips 1965, 2250
@@ -33,7 +42,7 @@ class Session:
     """A desktop with the window manager under test and the game on it."""
 
     def setUp(self):
-        self.desktop, self.game = start_game(self, BINARY, SETUP)
+        self.desktop, self.game = start_game(self, BINARY, SETUP, COMPOSITOR)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
         self.game.wait_for_keys()
 
@@ -130,11 +139,14 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
     def setUp(self):
         if SETUP == "none":
             self.skipTest("no window manager to minimize with")
-        if SETUP == "i3":
-            self.skipTest("i3 minimizes nothing")
+        if SETUP in ("i3", "sway"):
+            self.skipTest(f"{SETUP} minimizes nothing")
         super().setUp()
 
     def minimize(self, window):
+        actions = self.desktop.window_property(window, "_NET_WM_ALLOWED_ACTIONS")
+        if COMPOSITOR and actions is not None and "_NET_WM_ACTION_MINIMIZE" not in actions:
+            self.skipTest(f"{SETUP} offers no minimize on {self.desktop.run('xdotool', 'getwindowname', window).strip()}")
         self.desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
 
     def test_minimized_box_comes_back_with_the_next_message(self):
@@ -190,12 +202,14 @@ class TheBoxKeepsItsPromises(Session, unittest.TestCase):
 
     def move_the_box(self, box):
         """By its title bar as a player drags it. With no manager there is no
-        title bar, and twm grabs the server while it drags a frame, which
-        holds up the pointer's moves: there another program moves it."""
+        title bar, twm grabs the server while it drags a frame, which holds
+        up the pointer's moves, and a compositor's title bars are its own,
+        out of reach of the X pointer: there the manager or another program
+        moves it."""
         x, y = self.desktop.geometry(box)[:2]
         to = (x + self.MOVED_BY[0], y + self.MOVED_BY[1])
-        if SETUP in ("none", "twm"):
-            self.desktop.run("xdotool", "windowmove", "--sync", box, *map(str, to), check=True)
+        if SETUP in ("none", "twm") or COMPOSITOR:
+            self.desktop.move_window(box, *to)
         else:
             # A hand takes longer than a double click from the icon that
             # opened the box to its title bar; a press there within the
@@ -273,8 +287,9 @@ class AnotherProgramsWindow(Session, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3 or sys.argv[2] not in NAMES:
-        sys.exit(f"usage: test_window_managers.py PATH/TO/odnushka {{{','.join(NAMES)}}} [unittest options]")
+    setups = NAMES + list(COMPOSITORS)
+    if len(sys.argv) < 3 or sys.argv[2] not in setups:
+        sys.exit(f"usage: test_window_managers.py PATH/TO/odnushka {{{','.join(setups)}}} [unittest options]")
     BINARY = os.path.abspath(sys.argv.pop(1))
     SETUP = sys.argv.pop(1)
     unittest.main(verbosity=2)
