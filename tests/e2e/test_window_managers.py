@@ -38,6 +38,12 @@ ON_EXIT_CAPTION = (749, 572)
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
 
 
+def teal(c):
+    """The computer's bare desktop, as a compositor may blend it: KWin draws a
+    window it brought back from minimized a shade darker."""
+    return all(abs(got - want) <= 2 for got, want in zip(c, (0, 127, 127)))
+
+
 class Session:
     """A desktop with the window manager under test and the game on it."""
 
@@ -55,7 +61,7 @@ class Session:
     def open_the_computer_from_the_start(self):
         self.keys("Left")
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+        self.game.wait_for(lambda s: teal(s.pixel(*DESKTOP)), "the computer's desktop over the room")
 
     def open_the_box(self):
         self.game.double_click(*ICON_MY_COMPUTER)
@@ -67,7 +73,7 @@ class Session:
         self.game.click(*START_BUTTON)
         self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
         self.game.click(*START_MENU)
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) != (0, 127, 127), "the room again")
+        self.game.wait_for(lambda s: not teal(s.pixel(*DESKTOP)), "the room again")
 
     def close_the_box_with_ok(self):
         self.game.click(*BOX_OK)
@@ -111,7 +117,7 @@ class MainTour(Session, unittest.TestCase):
         self.keys("Down", 6)
         self.keys("Left", 16)
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+        self.game.wait_for(lambda s: teal(s.pixel(*DESKTOP)), "the computer's desktop over the room")
         box = self.open_the_box()
         self.assertEqual(self.desktop.geometry(box)[:2], BOX_INNER, "the box's inner area where the game puts it")
         self.assertEqual(self.desktop.window_property(box, "_NET_WM_NAME"), f'"{BOX_TITLE}"')
@@ -122,7 +128,9 @@ class MainTour(Session, unittest.TestCase):
             self.assertIn("_NET_WM_ACTION_CLOSE", actions)
             for action in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
                 self.assertNotIn(action, actions)
-            if SETUP != "openbox":  # keeps a minimize button on every window, whatever it asks
+            # Keep a minimize button on every window, whatever it asks
+            # (KWin: whatever its Motif functions); the box minimized is harmless.
+            if SETUP not in ("openbox", "kde"):
                 self.assertNotIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.leave_the_computer()
         self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
@@ -152,7 +160,7 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
     def test_minimized_box_comes_back_with_the_next_message(self):
         self.open_the_computer_from_the_start()
         self.minimize(self.open_the_box())
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer still in front")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
@@ -162,10 +170,10 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
         self.open_the_computer_from_the_start()
         self.open_the_box()
         self.minimize(self.desktop.windows_named("Form3")[0])
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) != (0, 127, 127), "the room in sight")
+        self.game.wait_for(lambda s: not teal(s.pixel(*BESIDE_THE_BOX)), "the room in sight")
         self.game.wait_for_keys()
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer shown again")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer shown again")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
@@ -186,7 +194,7 @@ class ClosedThroughTheWindowManager(Session, unittest.TestCase):
         # What the close button does: the manager asks the window to close.
         self.desktop.run("wmctrl", "-i", "-c", box, check=True)
         wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "the close button to close the box")
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer still in front")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
