@@ -225,6 +225,9 @@ class Sway(Compositor):
         return ["sway", "-c", config]
 
     def let_root_in(self):
+        # What a program started in a sway session has: its socket.
+        self.env["SWAYSOCK"] = os.path.join(self.runtime, next(f for f in os.listdir(self.runtime)
+                                                               if f.startswith("sway-ipc.")))
         # XWayland runs as sway's user and takes no one else's clients.
         wait_until(lambda: subprocess.run(["xhost", "+si:localuser:root"], env=self.env, user=self.user,
                                           capture_output=True, timeout=20).returncode == 0,
@@ -235,8 +238,12 @@ class Sway(Compositor):
 
     def swaymsg(self, *words):
         """A message to sway, as swaymsg or a key binding gives it."""
-        sockets = [f for f in os.listdir(self.runtime) if f.startswith("sway-ipc.")]
-        return self.run("swaymsg", "-s", os.path.join(self.runtime, sockets[0]), *words, check=True)
+        return self.run("swaymsg", *words, check=True)
+
+    def close_window(self, window):
+        # sway draws no close button, and its X window manager ignores a
+        # request to close: its own kill asks the window to close.
+        self.swaymsg(f"[id={int(window, 16)}] kill")
 
     def move_window(self, window, x, y):
         # sway centres a floating X window on every configure request; its

@@ -211,6 +211,10 @@ class Desktop:
             self.move(x0 + (x1 - x0) * step // 3, y0 + (y1 - y0) * step // 3)
         self.run("xdotool", "mouseup", "1", check=True)
 
+    def close_window(self, window):
+        """What a close button does: the manager asks the window to close."""
+        self.run("wmctrl", "-i", "-c", window, check=True)
+
     def move_window(self, window, x, y):
         """As another program moves a window: its inner area to x, y."""
         self.run("xdotool", "windowmove", "--sync", window, str(x), str(y), check=True)

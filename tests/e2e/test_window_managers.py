@@ -133,8 +133,16 @@ class MainTour(Session, unittest.TestCase):
             if SETUP not in ("openbox", "kde"):
                 self.assertNotIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.leave_the_computer()
-        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
-        self.close_the_box_with_ok()
+        if SETUP == "sway":
+            # sway raises the floating window it gives the keys to: the room
+            # takes them over the box, as a click on it would; the box is
+            # closed as sway closes a window.
+            self.game.wait_for_keys()
+            self.desktop.close_window(box)
+            wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "sway to close the box")
+        else:
+            self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
+            self.close_the_box_with_ok()
         self.game.wait_for_keys()
         self.keys("Up", 2)
         self.walker_at(3400, 3560, "the room taking the keys again")
@@ -191,8 +199,7 @@ class ClosedThroughTheWindowManager(Session, unittest.TestCase):
     def test_the_box_closes_and_the_computer_plays_on(self):
         self.open_the_computer_from_the_start()
         box = self.open_the_box()
-        # What the close button does: the manager asks the window to close.
-        self.desktop.run("wmctrl", "-i", "-c", box, check=True)
+        self.desktop.close_window(box)
         wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "the close button to close the box")
         self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer still in front")
         self.open_the_box()
