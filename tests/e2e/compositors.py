@@ -129,9 +129,8 @@ class Compositor(Desktop):
         pass
 
     def _managing(self):
-        done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-                              text=True, timeout=20)
-        check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK") if done.returncode == 0 else None
+        """The manager's check window, as the X managers' readiness goes."""
+        check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK")
         return check and self.window_property(check, "_NET_SUPPORTING_WM_CHECK") == check
 
     def settle(self):
