@@ -249,7 +249,8 @@ class Sway(Compositor):
         # own move goes by the frame, the inner area that far further in.
         inner_x, inner_y = self.geometry(window)[:2]
         frame = self.node_of(int(window, 16))["rect"]
-        self.swaymsg(f"[id={int(window, 16)}] move absolute position {frame['x'] + x - inner_x} {frame['y'] + y - inner_y}")
+        to = (frame["x"] + x - inner_x, frame["y"] + y - inner_y)
+        self.swaymsg(f"[id={int(window, 16)}] move absolute position {to[0]} {to[1]}")
 
     def node_of(self, window):
         """sway's container of an X window, from its tree."""

@@ -25,13 +25,6 @@ BINARY = None
 SETUP = None
 COMPOSITOR = None  # started once a run, its tests each starting the game anew
 
-
-def setUpModule():
-    global COMPOSITOR
-    if SETUP in COMPOSITORS:
-        COMPOSITOR = COMPOSITORS[SETUP]()
-        unittest.addModuleCleanup(COMPOSITOR.close)
-
 BOX_TITLE = "Ошибка"
 BOX_INNER = (131, 150)  # twips 1965, 2250
 ON_EXIT_CAPTION = (749, 572)
@@ -42,6 +35,13 @@ def teal(c):
     """The computer's bare desktop, as a compositor may blend it: KWin draws a
     window it brought back from minimized a shade darker."""
     return all(abs(got - want) <= 2 for got, want in zip(c, (0, 127, 127)))
+
+
+def setUpModule():
+    global COMPOSITOR
+    if SETUP in COMPOSITORS:
+        COMPOSITOR = COMPOSITORS[SETUP]()
+        unittest.addModuleCleanup(COMPOSITOR.close)
 
 
 class Session:
@@ -162,7 +162,8 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
     def minimize(self, window):
         actions = self.desktop.window_property(window, "_NET_WM_ALLOWED_ACTIONS")
         if COMPOSITOR and actions is not None and "_NET_WM_ACTION_MINIMIZE" not in actions:
-            self.skipTest(f"{SETUP} offers no minimize on {self.desktop.run('xdotool', 'getwindowname', window).strip()}")
+            name = self.desktop.run("xdotool", "getwindowname", window).strip()
+            self.skipTest(f"{SETUP} offers no minimize on {name}")
         self.desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
 
     def test_minimized_box_comes_back_with_the_next_message(self):
