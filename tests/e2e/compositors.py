@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import unittest
 
 from desktop import HEIGHT, WIDTH, Desktop, DesktopError, Screenshot, wait_until
 
@@ -26,6 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"
 START_TIMEOUT = 60  # a compositor with its XWayland, on a busy machine of two cores
 SOCKET = "odnushka"
+X11_SOCKETS = "/tmp/.X11-unix"
 
 
 def loader_of(program):
@@ -44,6 +46,8 @@ class Compositor(Desktop):
     # Who runs it: a compositor that refuses root runs as nobody.
     user = None
     tools = ()
+    # What it says where it cannot run at all, and why that is.
+    cannot_run = {}
 
     def __init__(self):
         for tool in ("Xwayland", "dbus-daemon", "xdotool", "xprop", *self.tools):
@@ -54,11 +58,29 @@ class Compositor(Desktop):
         self.runtime = tempfile.mkdtemp(prefix=f"odnushka-{self.name}-")
         try:
             self._start()
-        except BaseException:
+        except BaseException as e:
+            said = self._log_tail()
             self.close()
+            if isinstance(e, (DesktopError, subprocess.SubprocessError)):
+                raise DesktopError(f"{e}; {self.name} said: {said}") from None
             raise
 
+    def _said(self):
+        try:
+            with open(self.log, errors="replace") as log:
+                return log.read()
+        except (OSError, AttributeError):
+            return ""
+
+    def _log_tail(self):
+        return self._said()[-3000:].strip() or "nothing"
+
     def _start(self):
+        # Where XWayland puts its socket: a booted system makes it, a fresh
+        # root (the Debian 13 check) has none, and KWin and mutter give up.
+        if not os.path.isdir(X11_SOCKETS):
+            os.makedirs(X11_SOCKETS)
+            os.chmod(X11_SOCKETS, 0o1777)
         home = os.path.join(self.runtime, "home")
         os.makedirs(home)
         if self.user:
@@ -104,13 +126,18 @@ class Compositor(Desktop):
         sockets = [f for f in os.listdir(self.runtime) if f.startswith("wayland-") or f == SOCKET]
         return next((f for f in sockets if not f.endswith(".lock")), None)
 
+    def _able_to_run(self):
+        said = self._said()
+        for sign, why in self.cannot_run.items():
+            if sign in said:
+                raise unittest.SkipTest(f"{self.name} cannot run here: {why}")
+
     def _xwayland(self):
         """XWayland's display and authority file, from its command line,
         once it runs in the compositor's process group."""
+        self._able_to_run()
         if self._compositor.poll() is not None:
-            with open(self.log) as log:
-                raise DesktopError(f"{self.name} ended at start (status {self._compositor.returncode}): "
-                                   f"{log.read()[-3000:].strip()}")
+            raise DesktopError(f"{self.name} ended at start (status {self._compositor.returncode})")
         for pid in filter(str.isdigit, os.listdir("/proc")):
             try:
                 with open(f"/proc/{pid}/cmdline", "rb") as f:
@@ -121,7 +148,7 @@ class Compositor(Desktop):
                 continue
             display = next((w for w in words if re.fullmatch(r":\d+", w)), None)
             auth = words[words.index("-auth") + 1] if "-auth" in words else None
-            if display and os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+            if display and os.path.exists(f"{X11_SOCKETS}/X{display[1:]}"):
                 return display, auth
         return None
 
@@ -130,7 +157,11 @@ class Compositor(Desktop):
 
     def _managing(self):
         """The manager's check window, as the X managers' readiness goes."""
-        check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK")
+        self._able_to_run()
+        try:
+            check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK")
+        except subprocess.TimeoutExpired:  # an XWayland still starting holds its clients
+            return False
         return check and self.window_property(check, "_NET_SUPPORTING_WM_CHECK") == check
 
     def settle(self):
@@ -167,6 +198,13 @@ class Compositor(Desktop):
 class Gnome(Compositor):
     name = "gnome"
     tools = ("gnome-shell", "gsettings", "gdbus", "convert", SYSTEM_PYTHON)
+    cannot_run = {
+        # gnome-shell 48 (Debian 13) starts XWayland's X11 services as
+        # systemd user units; a root with no user manager (the Debian 13
+        # check's chroot) never gets its X11 display.
+        "Error fetching own systemd unit": "its X11 services need systemd's user manager, which this system has not "
+                                           "running, and its XWayland takes no X clients without them",
+    }
 
     def compositor_env(self):
         # gnome-shell wants a system bus; a second private one is enough.
