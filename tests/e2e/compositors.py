@@ -8,6 +8,7 @@ the player sees it comes from the compositor, since XWayland's root has no
 contents.
 """
 
+import glob
 import json
 import os
 import pwd
@@ -48,6 +49,8 @@ class Compositor(Desktop):
     tools = ()
     # What it says where it cannot run at all, and why that is.
     cannot_run = {}
+    # Whether its XWayland takes only clients with its authority file.
+    authority_needed = False
 
     def __init__(self):
         for tool in ("Xwayland", "dbus-daemon", "xdotool", "xprop", *self.tools):
@@ -133,23 +136,33 @@ class Compositor(Desktop):
                 raise unittest.SkipTest(f"{self.name} cannot run here: {why}")
 
     def _xwayland(self):
-        """XWayland's display and authority file, from its command line,
-        once it runs in the compositor's process group."""
+        """XWayland's display, by the lock file the compositor or its
+        XWayland took for it (KWin starts XWayland at the first client),
+        and the authority file on XWayland's command line where one is."""
         self._able_to_run()
         if self._compositor.poll() is not None:
             raise DesktopError(f"{self.name} ended at start (status {self._compositor.returncode})")
+        display = None
+        for lock in glob.glob("/tmp/.X*-lock"):
+            try:
+                with open(lock) as f:
+                    ours = os.getpgid(int(f.read().strip(" \n\0"))) == self._compositor.pid  # wlroots ends it with NUL
+            except (OSError, ValueError):
+                continue
+            number = lock[len("/tmp/.X"):-len("-lock")]
+            if ours and os.path.exists(f"{X11_SOCKETS}/X{number}"):
+                display = f":{number}"
+        auth = None
         for pid in filter(str.isdigit, os.listdir("/proc")):
             try:
                 with open(f"/proc/{pid}/cmdline", "rb") as f:
                     words = f.read().decode(errors="replace").split("\0")
-                if os.path.basename(words[0]) != "Xwayland" or os.getpgid(int(pid)) != self._compositor.pid:
-                    continue
-            except (OSError, ProcessLookupError):
+                if os.path.basename(words[0]) == "Xwayland" and os.getpgid(int(pid)) == self._compositor.pid:
+                    auth = words[words.index("-auth") + 1] if "-auth" in words else None
+            except (OSError, ValueError):
                 continue
-            display = next((w for w in words if re.fullmatch(r":\d+", w)), None)
-            auth = words[words.index("-auth") + 1] if "-auth" in words else None
-            if display and os.path.exists(f"{X11_SOCKETS}/X{display[1:]}"):
-                return display, auth
+        if display and (auth or not self.authority_needed):
+            return display, auth
         return None
 
     def let_root_in(self):
@@ -198,6 +211,7 @@ class Compositor(Desktop):
 class Gnome(Compositor):
     name = "gnome"
     tools = ("gnome-shell", "gsettings", "gdbus", "convert", SYSTEM_PYTHON)
+    authority_needed = True
     cannot_run = {
         # gnome-shell 48 (Debian 13) starts XWayland's X11 services as
         # systemd user units; a root with no user manager (the Debian 13
