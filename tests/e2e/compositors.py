@@ -247,10 +247,20 @@ class Gnome(Compositor):
 
 class Kde(Compositor):
     name = "kde"
-    tools = ("kwin_wayland", SYSTEM_PYTHON)
+    tools = ("kwin_wayland", "gdbus", SYSTEM_PYTHON)
 
     def compositor_env(self):
         return {"KWIN_FORCE_OWN_QPA": "1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}
+
+    def settle(self):
+        # KWin's screenshot service comes with its OpenGL compositing only;
+        # KWin 6 (Debian 13) composites headless with OpenGL only on a GPU's
+        # render node, and with QPainter where there is none.
+        info = self.run("gdbus", "call", "--session", "--dest", "org.kde.KWin", "--object-path", "/KWin", "--method",
+                        "org.kde.KWin.supportInformation", check=True)
+        if "Compositing Type: QPainter" in info:
+            raise unittest.SkipTest("kde cannot be judged here: with no GPU render node KWin composites with QPainter, "
+                                    "which has no screenshot service to take its screen from")
 
     def command(self):
         kwin = shutil.which("kwin_wayland")
