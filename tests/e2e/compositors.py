@@ -170,10 +170,12 @@ class Compositor(Desktop):
     def _managing(self):
         """The manager's check window, as the X managers' readiness goes."""
         self._able_to_run()
-        try:
-            check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK")
-        except subprocess.TimeoutExpired:  # an XWayland still starting holds its clients
+        try:  # an XWayland still starting holds its clients: ask again, and look at what it said meanwhile
+            subprocess.run(["xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                           capture_output=True, timeout=2)
+        except subprocess.TimeoutExpired:
             return False
+        check = self.window_property("root", "_NET_SUPPORTING_WM_CHECK")
         return check and self.window_property(check, "_NET_SUPPORTING_WM_CHECK") == check
 
     def settle(self):
