@@ -104,6 +104,21 @@ class Screenshot:
 
         return Screenshot(width, height, read_row)
 
+    @staticmethod
+    def from_ppm(data):
+        """A binary PPM of 8-bit channels, as compositors' screenshots come."""
+        fields = data[:64].split(maxsplit=4)
+        if len(fields) < 5 or fields[0] != b"P6" or fields[3] != b"255":
+            raise DesktopError("the screenshot is no 8-bit PPM")
+        width, height = int(fields[1]), int(fields[2])
+        start = len(data) - width * height * 3
+
+        def read_row(y):
+            row = data[start + y * width * 3:start + (y + 1) * width * 3]
+            return list(zip(row[0::3], row[1::3], row[2::3]))
+
+        return Screenshot(width, height, read_row)
+
 
 class Desktop:
     """An Xvfb server on a display number of its own choosing."""
@@ -195,6 +210,14 @@ class Desktop:
             time.sleep(0.05)
             self.move(x0 + (x1 - x0) * step // 3, y0 + (y1 - y0) * step // 3)
         self.run("xdotool", "mouseup", "1", check=True)
+
+    def close_window(self, window):
+        """What a close button does: the manager asks the window to close."""
+        self.run("wmctrl", "-i", "-c", window, check=True)
+
+    def move_window(self, window, x, y):
+        """As another program moves a window: its inner area to x, y."""
+        self.run("xdotool", "windowmove", "--sync", window, str(x), str(y), check=True)
 
     def key(self, *names):
         self.run("xdotool", "key", "--delay", "30", *names, check=True)
@@ -344,11 +367,12 @@ class Game:
         self.process.send_signal(number)
 
 
-def start_game(test, binary, window_manager=None):
-    """A fresh desktop under window_manager with the game on it, both gone
-    when the test ends: (desktop, game)."""
-    desktop = Desktop(window_manager)
-    test.addCleanup(desktop.close)
+def start_game(test, binary, window_manager=None, desktop=None):
+    """The game on a desktop, a fresh one under window_manager unless one is
+    given, gone when the test ends (the desktop given stays): (desktop, game)."""
+    if desktop is None:
+        desktop = Desktop(window_manager)
+        test.addCleanup(desktop.close)
     game = Game(desktop, binary)
     test.addCleanup(game.stop)
     return desktop, game

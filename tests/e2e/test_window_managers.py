@@ -5,7 +5,7 @@ what a window manager lets a player do to the game's windows: minimize the
 box, minimize the computer, close the box, and play on.
 
 Run: python3 test_window_managers.py PATH/TO/odnushka SETUP
-(SETUP: none or a name from window_managers.SETUPS)
+(SETUP: none, a name from window_managers.SETUPS or one from compositors.SETUPS)
 """
 
 import os
@@ -18,10 +18,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import HEIGHT, WIDTH, start_game, wait_until  # noqa: E402
 from test_play import (BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTON, SAUSAGE,  # noqa: E402
                        START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green, walker_hair)
+from compositors import SETUPS as COMPOSITORS  # noqa: E402
 from window_managers import NAMES  # noqa: E402
 
 BINARY = None
 SETUP = None
+COMPOSITOR = None  # started once a run, its tests each starting the game anew
 
 BOX_TITLE = "Ошибка"
 BOX_INNER = (131, 150)  # twips 1965, 2250
@@ -30,11 +32,24 @@ EXIT_CAPTION = (713, 560, 785, 585)  # its rectangle, x0 y0 x1 y1
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
 
 
+def teal(c):
+    """The computer's bare desktop, as a compositor may blend it: KWin draws a
+    window it brought back from minimized a shade darker."""
+    return all(abs(got - want) <= 2 for got, want in zip(c, (0, 127, 127)))
+
+
+def setUpModule():
+    global COMPOSITOR
+    if SETUP in COMPOSITORS:
+        COMPOSITOR = COMPOSITORS[SETUP]()
+        unittest.addModuleCleanup(COMPOSITOR.close)
+
+
 class Session:
     """A desktop with the window manager under test and the game on it."""
 
     def setUp(self):
-        self.desktop, self.game = start_game(self, BINARY, SETUP)
+        self.desktop, self.game = start_game(self, BINARY, SETUP, COMPOSITOR)
         self.game.wait_for(lambda s: green(s.pixel(660, 47)), "the room screen")
         self.game.wait_for_keys()
 
@@ -47,7 +62,7 @@ class Session:
     def open_the_computer_from_the_start(self):
         self.keys("Left")
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+        self.game.wait_for(lambda s: teal(s.pixel(*DESKTOP)), "the computer's desktop over the room")
 
     def open_the_box(self):
         self.game.double_click(*ICON_MY_COMPUTER)
@@ -59,7 +74,7 @@ class Session:
         self.game.click(*START_BUTTON)
         self.game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
         self.game.click(*START_MENU)
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) != (0, 127, 127), "the room again")
+        self.game.wait_for(lambda s: not teal(s.pixel(*DESKTOP)), "the room again")
 
     def close_the_box_with_ok(self):
         self.game.click(*BOX_OK)
@@ -107,7 +122,7 @@ class MainTour(Session, unittest.TestCase):
         self.keys("Down", 6)
         self.keys("Left", 16)
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*DESKTOP) == (0, 127, 127), "the computer's desktop over the room")
+        self.game.wait_for(lambda s: teal(s.pixel(*DESKTOP)), "the computer's desktop over the room")
         box = self.open_the_box()
         self.assertEqual(self.desktop.geometry(box)[:2], BOX_INNER, "the box's inner area where the game puts it")
         self.assertEqual(self.desktop.window_property(box, "_NET_WM_NAME"), f'"{BOX_TITLE}"')
@@ -118,11 +133,21 @@ class MainTour(Session, unittest.TestCase):
             self.assertIn("_NET_WM_ACTION_CLOSE", actions)
             for action in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
                 self.assertNotIn(action, actions)
-            if SETUP != "openbox":  # keeps a minimize button on every window, whatever it asks
+            # Keep a minimize button on every window, whatever it asks
+            # (KWin: whatever its Motif functions); the box minimized is harmless.
+            if SETUP not in ("openbox", "kde"):
                 self.assertNotIn("_NET_WM_ACTION_MINIMIZE", actions)
         self.leave_the_computer()
-        self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
-        self.close_the_box_with_ok()
+        if SETUP == "sway":
+            # sway raises the floating window it gives the keys to: the room
+            # takes them over the box, as a click on it would; the box is
+            # closed as sway closes a window.
+            self.game.wait_for_keys()
+            self.desktop.close_window(box)
+            wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "sway to close the box")
+        else:
+            self.game.wait_for(lambda s: s.pixel(*BOX_OK) == (192, 192, 192), "the box above the room")
+            self.close_the_box_with_ok()
         self.game.wait_for_keys()
         self.keys("Up", 2)
         self.walker_at(3400, 3560, "the room taking the keys again")
@@ -135,17 +160,21 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
     def setUp(self):
         if SETUP == "none":
             self.skipTest("no window manager to minimize with")
-        if SETUP == "i3":
-            self.skipTest("i3 minimizes nothing")
+        if SETUP in ("i3", "sway"):
+            self.skipTest(f"{SETUP} minimizes nothing")
         super().setUp()
 
     def minimize(self, window):
+        actions = self.desktop.window_property(window, "_NET_WM_ALLOWED_ACTIONS")
+        if COMPOSITOR and actions is not None and "_NET_WM_ACTION_MINIMIZE" not in actions:
+            name = self.desktop.run("xdotool", "getwindowname", window).strip()
+            self.skipTest(f"{SETUP} offers no minimize on {name}")
         self.desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
 
     def test_minimized_box_comes_back_with_the_next_message(self):
         self.open_the_computer_from_the_start()
         self.minimize(self.open_the_box())
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer still in front")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
@@ -155,10 +184,10 @@ class MinimizedThroughTheWindowManager(Session, unittest.TestCase):
         self.open_the_computer_from_the_start()
         self.open_the_box()
         self.minimize(self.desktop.windows_named("Form3")[0])
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) != (0, 127, 127), "the room in sight")
+        self.game.wait_for(lambda s: not teal(s.pixel(*BESIDE_THE_BOX)), "the room in sight")
         self.game.wait_for_keys()
         self.keys("Return")
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer shown again")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer shown again")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
@@ -176,10 +205,9 @@ class ClosedThroughTheWindowManager(Session, unittest.TestCase):
     def test_the_box_closes_and_the_computer_plays_on(self):
         self.open_the_computer_from_the_start()
         box = self.open_the_box()
-        # What the close button does: the manager asks the window to close.
-        self.desktop.run("wmctrl", "-i", "-c", box, check=True)
+        self.desktop.close_window(box)
         wait_until(lambda: not self.desktop.window_exists(BOX_TITLE), "the close button to close the box")
-        self.game.wait_for(lambda s: s.pixel(*BESIDE_THE_BOX) == (0, 127, 127), "the computer still in front")
+        self.game.wait_for(lambda s: teal(s.pixel(*BESIDE_THE_BOX)), "the computer still in front")
         self.open_the_box()
         self.close_the_box_with_ok()
         self.leave_the_computer()
@@ -195,12 +223,14 @@ class TheBoxKeepsItsPromises(Session, unittest.TestCase):
 
     def move_the_box(self, box):
         """By its title bar as a player drags it. With no manager there is no
-        title bar, and twm grabs the server while it drags a frame, which
-        holds up the pointer's moves: there another program moves it."""
+        title bar, twm grabs the server while it drags a frame, which holds
+        up the pointer's moves, and a compositor's title bars are its own,
+        out of reach of the X pointer: there the manager or another program
+        moves it."""
         x, y = self.desktop.geometry(box)[:2]
         to = (x + self.MOVED_BY[0], y + self.MOVED_BY[1])
-        if SETUP in ("none", "twm"):
-            self.desktop.run("xdotool", "windowmove", "--sync", box, *map(str, to), check=True)
+        if SETUP in ("none", "twm") or COMPOSITOR:
+            self.desktop.move_window(box, *to)
         else:
             # A hand takes longer than a double click from the icon that
             # opened the box to its title bar; a press there within the
@@ -278,8 +308,9 @@ class AnotherProgramsWindow(Session, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3 or sys.argv[2] not in NAMES:
-        sys.exit(f"usage: test_window_managers.py PATH/TO/odnushka {{{','.join(NAMES)}}} [unittest options]")
+    setups = NAMES + list(COMPOSITORS)
+    if len(sys.argv) < 3 or sys.argv[2] not in setups:
+        sys.exit(f"usage: test_window_managers.py PATH/TO/odnushka {{{','.join(setups)}}} [unittest options]")
     BINARY = os.path.abspath(sys.argv.pop(1))
     SETUP = sys.argv.pop(1)
     unittest.main(verbosity=2)

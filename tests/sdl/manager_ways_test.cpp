@@ -18,7 +18,12 @@ TEST(ManagerWays, EachManagerGetsItsWaysByTheNameItGivesItself) {
       // One full screen at a time: mapped as one, or it stays behind; an
       // activated window outside it ends it, so the box is only given the keys.
       {"i3", {.full_screen_ask = FullScreenAsk::before_map, .dialog_focus = DialogFocus::keys_only}},
+      // sway's XWayland centres a floating window and takes back the focus
+      // a client sets: both go to sway as commands.
+      {"wlroots wm", {.moves_and_keys = MovesAndKeys::compositor_commands}},
       {"Metacity", {}},
+      {"GNOME Shell", {}},
+      {"KWin", {}},  // offers minimize on the box, harmless as under openbox
       {"Xfwm4", {}},
       {"Fluxbox", {}},
       {"IceWM 3.3.1 (Linux/x86_64)", {}},  // a group transient sinks below the focused screen

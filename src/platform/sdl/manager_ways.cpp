@@ -9,6 +9,7 @@ struct Row {
   DialogTie tie;
   FullScreenAsk full_screen_ask;
   DialogFocus dialog_focus;
+  MovesAndKeys moves_and_keys = MovesAndKeys::x_requests;
 };
 
 // What no probe can tell. Every manager not named here gets the first
@@ -21,6 +22,10 @@ constexpr Row rows[] = {
     // One full screen at a time, showing over it only what is transient for
     // it; activating a window outside it ends the full screen.
     {"i3", DialogTie::transient, FullScreenAsk::before_map, DialogFocus::keys_only},
+    // sway's XWayland: a floating window centred whatever it asks, and the
+    // focus the client sets taken back.
+    {"wlroots wm", DialogTie::transient, FullScreenAsk::once_mapped, DialogFocus::activate,
+     MovesAndKeys::compositor_commands},
 };
 
 }  // namespace
@@ -32,6 +37,7 @@ ManagerWays manager_ways(std::string_view name, bool full_screen_state) {
       ways.tie = row.tie;
       ways.full_screen_ask = row.full_screen_ask;
       ways.dialog_focus = row.dialog_focus;
+      ways.moves_and_keys = row.moves_and_keys;
     }
   return ways;
 }

@@ -36,10 +36,20 @@ enum class DialogFocus {
               // go of the full screen, though the dialog is transient for it
 };
 
+// Who moves and focuses the game's windows when it asks.
+enum class MovesAndKeys {
+  x_requests,           // the manager, as the X client asks it
+  compositor_commands,  // a compositor whose X window manager centres a
+                        // floating window on every request and hands the
+                        // keys back where it had them: commands to the
+                        // compositor itself (sway's, through $SWAYSOCK)
+};
+
 struct ManagerWays {
   DialogTie tie = DialogTie::transient;
   FullScreenAsk full_screen_ask = FullScreenAsk::once_mapped;
   DialogFocus dialog_focus = DialogFocus::activate;
+  MovesAndKeys moves_and_keys = MovesAndKeys::x_requests;
   // Probed: the manager has a full-screen state to ask for a borderless
   // window it framed or moved anyway.
   bool full_screen_state = false;

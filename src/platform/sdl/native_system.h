@@ -39,6 +39,10 @@ void tie_to_group_of(SDL_Window* dialog, SDL_Window* screen);
 bool raise(SDL_Window* window, bool activate);
 bool give_keys(SDL_Window* window);
 FocusHolder focus_holder(SDL_Window* ours);
+// Through the compositor an X window manager belongs to, where it ignores
+// what an X client asks: the inner area moved to x, y; the keys given.
+bool compositor_moves(SDL_Window* window, int x, int y);
+bool compositor_gives_keys(SDL_Window* window);
 
 // Where a program without a console has no stderr anyone sees: a message box.
 void show_failure(const std::string& message);

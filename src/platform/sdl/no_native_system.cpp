@@ -18,6 +18,8 @@ void take_full_screen_anew(SDL_Window*) {}
 void tie_to_group_of(SDL_Window*, SDL_Window*) {}
 bool raise(SDL_Window*, bool) { return false; }
 bool give_keys(SDL_Window*) { return false; }
+bool compositor_moves(SDL_Window*, int, int) { return false; }
+bool compositor_gives_keys(SDL_Window*) { return false; }
 FocusHolder focus_holder(SDL_Window*) { return FocusHolder::nobody; }
 void show_failure(const std::string&) {}
 

@@ -88,12 +88,17 @@ void SdlWindows::raise(NativeId window, bool activate) {
 }
 
 void SdlWindows::give_keys(NativeId window) {
+  if (ways_.moves_and_keys == MovesAndKeys::compositor_commands && native::compositor_gives_keys(sdl(window))) return;
   if (!native::give_keys(sdl(window))) SDL_SetWindowInputFocus(sdl(window));
 }
 
 FocusHolder SdlWindows::focus_holder(NativeId ours) { return native::focus_holder(sdl(ours)); }
 
-void SdlWindows::place(NativeId window, Place at) { SDL_SetWindowPosition(sdl(window), at.x, at.y); }
+void SdlWindows::place(NativeId window, Place at) {
+  if (ways_.moves_and_keys == MovesAndKeys::compositor_commands && native::compositor_moves(sdl(window), at.x, at.y))
+    return;
+  SDL_SetWindowPosition(sdl(window), at.x, at.y);
+}
 
 void SdlWindows::resize(NativeId window, int width, int height) { SDL_SetWindowSize(sdl(window), width, height); }
 
@@ -103,7 +108,10 @@ Place SdlWindows::where(NativeId window) {
   return at;
 }
 
-bool SdlWindows::framed_by_manager(NativeId window) { return native::framed_by_manager(sdl(window)); }
+// A compositor's title bars are its own, around a window X sees unframed.
+bool SdlWindows::framed_by_manager(NativeId window) {
+  return ways_.moves_and_keys == MovesAndKeys::compositor_commands || native::framed_by_manager(sdl(window));
+}
 
 bool SdlWindows::frame_extents_told(NativeId window) {
   int top = 0, left = 0;
