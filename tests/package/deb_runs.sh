@@ -31,15 +31,6 @@ done
 display=:$(tr -d '[:space:]' <"$root/display")
 [ "$display" != : ] || die "Xvfb told no display number"
 
-# What the game's display was when it quit: it has twice been refused by an
-# Xvfb that had just told its number, on a machine busy with other X servers.
-xvfb_state() {
-  local state=ended
-  kill -0 "$xvfb_pid" 2>/dev/null && state=running
-  echo "Xvfb (display $display) $state; the sockets: $(ls -l /tmp/.X11-unix 2>&1 | tr '\n' ' ');" \
-    "its log: $(cat "$root/xvfb.log")"
-}
-
 mkdir -p "$root/home"
 HOME=$root/home DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" >"$root/game.log" 2>&1 &
 game_pid=$!
@@ -49,7 +40,7 @@ game_pid=$!
 shot=$WORK/deb_runs_screen.png
 seen=''
 for _ in $(seq 120); do
-  kill -0 "$game_pid" 2>/dev/null || die "the game quit: $(cat "$root/game.log"); $(xvfb_state)"
+  kill -0 "$game_pid" 2>/dev/null || die "the game quit: $(cat "$root/game.log")"
   if xwd -root -silent -display "$display" 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null; then
     seen=$(convert "$shot" -format '%[pixel:p{660,47}] %[pixel:p{660,63}] %[pixel:p{660,79}] %[pixel:p{790,10}] ' info: 2>/dev/null)
     seen+=$(convert "$shot" -crop 553x447+24+24 -format '%[fx:mean>0.2 && standard_deviation>0.1]' info: 2>/dev/null)
