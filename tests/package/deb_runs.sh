@@ -20,8 +20,10 @@ game=$root/usr/games/odnushka
 missing=$(ldd "$game" | grep 'not found')
 [ -z "$missing" ] || die "the packaged game misses libraries: $missing"
 
-# a display of its own: Xvfb picks a free number and writes it to fd 3
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>"$root/xvfb.log" &
+# a display of its own: Xvfb picks a free number and writes it to fd 3. It
+# must not reset when its last client leaves: a screenshot taken before the
+# game connects would otherwise have the game refused while Xvfb starts over.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$root/display" 2>"$root/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$root/display" ] && break
