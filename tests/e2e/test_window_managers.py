@@ -113,6 +113,9 @@ class MainTour(Session, unittest.TestCase):
         self.keys("Return")
         shot = self.game.wait_for(lambda s: s.pixel(*FRIDGE_INSIDE) == (255, 255, 255), "the fridge over the room")
         sausage = shot.pixel(*SAUSAGE)
+        # The fridge is the active window once the manager is done showing
+        # it; a click before then may be the manager's.
+        self.game.wait_for_keys("Form2")
         self.game.click(*SAUSAGE)
         self.game.wait_for(lambda s: s.pixel(*SAUSAGE) != sausage, "the sausage eaten")
         self.game.click(*OK_BUTTON)
