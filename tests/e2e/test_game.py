@@ -107,7 +107,7 @@ class UnderWindowManager(StartAndExit, unittest.TestCase):
         # keys now and then, under load: openbox had not bound its keys yet,
         # and nothing it publishes tells when it has.
         self.game.wait_for_keys("Form1")
-        self.desktop.run("wmctrl", "-i", "-c", self.desktop.windows_named("Form1")[0], check=True)
+        self.desktop.close_window(self.desktop.windows_named("Form1")[0])
         self.assertEqual(self.game.wait_exit(), 0)
 
 
