@@ -46,6 +46,7 @@ ManagerWays wayland_compositor_ways() {
   return {.tie = DialogTie::transient,
           .full_screen_ask = FullScreenAsk::before_map,
           .dialog_focus = DialogFocus::activate,
+          .full_screen_by = FullScreenBy::sdl_full_screen,
           .full_screen_state = true,
           .places_every_window = true};
 }

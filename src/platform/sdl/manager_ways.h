@@ -45,11 +45,21 @@ enum class MovesAndKeys {
                         // compositor itself (sway's, through $SWAYSOCK)
 };
 
+// How a full screen is put in the manager's full-screen state.
+enum class FullScreenBy {
+  x_state,          // asked of the X window manager
+  sdl_full_screen,  // SDL's full screen of the desktop's size: a Wayland
+                    // compositor's own, asked anew each time, as the
+                    // compositor may have ended it for another full
+                    // screen without SDL noting it
+};
+
 struct ManagerWays {
   DialogTie tie = DialogTie::transient;
   FullScreenAsk full_screen_ask = FullScreenAsk::once_mapped;
   DialogFocus dialog_focus = DialogFocus::activate;
   MovesAndKeys moves_and_keys = MovesAndKeys::x_requests;
+  FullScreenBy full_screen_by = FullScreenBy::x_state;
   // Probed: the manager has a full-screen state to ask for a borderless
   // window it framed or moved anyway.
   bool full_screen_state = false;

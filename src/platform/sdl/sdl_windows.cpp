@@ -122,17 +122,19 @@ bool SdlWindows::minimized(NativeId window) { return (SDL_GetWindowFlags(sdl(win
 
 void SdlWindows::restore(NativeId window) { SDL_RestoreWindow(sdl(window)); }
 
-// On Wayland SDL's full screen of the desktop's size is the compositor's
-// full-screen state; asked anew, as the compositor may have ended it for
-// another full screen without SDL noting it.
 void SdlWindows::ask_for_full_screen(NativeId window) {
-  if (!wayland_) return native::ask_for_full_screen(sdl(window));
-  SDL_SetWindowFullscreen(sdl(window), 0);
-  SDL_SetWindowFullscreen(sdl(window), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  switch (ways_.full_screen_by) {
+    case FullScreenBy::x_state:
+      return native::ask_for_full_screen(sdl(window));
+    case FullScreenBy::sdl_full_screen:
+      SDL_SetWindowFullscreen(sdl(window), 0);
+      SDL_SetWindowFullscreen(sdl(window), SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+  }
 }
 
 void SdlWindows::take_full_screen_anew(NativeId window) {
-  if (wayland_) return ask_for_full_screen(window);
+  if (ways_.full_screen_by != FullScreenBy::x_state) return ask_for_full_screen(window);
   native::take_full_screen_anew(sdl(window));
 }
 

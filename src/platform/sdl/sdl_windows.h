@@ -55,7 +55,7 @@ class SdlWindows final : public NativeWindows {
 
   SDL_Rect bounds_;
   Uint32 flags_;
-  bool wayland_ = false;  // SDL's Wayland driver: its own full-screen state, no native hints
+  bool wayland_ = false;  // SDL's Wayland driver: no native hints, a dialog a child once shown
   ManagerWays ways_;
   bool ways_learned_ = false;
   std::vector<std::unique_ptr<Window>> windows_;
