@@ -43,7 +43,7 @@ ManagerWays manager_ways(std::string_view name, bool full_screen_state) {
 }
 
 ManagerWays wayland_compositor_ways() {
-  return {.tie = DialogTie::transient,
+  return {.tie = DialogTie::child,
           .full_screen_ask = FullScreenAsk::before_map,
           .dialog_focus = DialogFocus::activate,
           .full_screen_by = FullScreenBy::sdl_full_screen,

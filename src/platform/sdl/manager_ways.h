@@ -17,6 +17,9 @@ enum class DialogTie {
   group,      // transient for the screen's window group, the screen alone in
               // it: for a manager that minimizes a transient's screen along
               // with it but climbs no group
+  child,      // a Wayland child of the screen, which the compositor shows
+              // over it: a window has no role to be one by until it is
+              // shown, so it is made one again as it shows
 };
 
 // When a full screen shown after the first asks for the manager's full-screen

@@ -75,9 +75,8 @@ int SdlWindows::scale_of(NativeId window) { return native::scale_of(sdl(window),
 void SdlWindows::show(NativeId window) {
   if (SDL_GetWindowFlags(sdl(window)) & SDL_WINDOW_SHOWN) return;
   SDL_ShowWindow(sdl(window));
-  // A Wayland window has no role to be a child by until it is shown; a child
-  // when it first maps, the compositor shows it over its full-screen parent.
-  if (const Window* w = find(window); wayland_ && w && w->modal_for) SDL_SetWindowModalFor(w->sdl, w->modal_for);
+  if (const Window* w = find(window); ways_.tie == DialogTie::child && w && w->modal_for)
+    SDL_SetWindowModalFor(w->sdl, w->modal_for);
   SDL_PumpEvents();  // where the manager put it as it mapped it
 }
 

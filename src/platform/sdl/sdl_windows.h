@@ -55,7 +55,7 @@ class SdlWindows final : public NativeWindows {
 
   SDL_Rect bounds_;
   Uint32 flags_;
-  bool wayland_ = false;  // SDL's Wayland driver: no native hints, a dialog a child once shown
+  bool wayland_ = false;  // SDL's Wayland driver: a compositor's ways, whichever it is
   ManagerWays ways_;
   bool ways_learned_ = false;
   std::vector<std::unique_ptr<Window>> windows_;

@@ -379,7 +379,7 @@ std::optional<toolkit::Event> WindowMirror::went_minimized(Window& gone, std::in
   // bring both back.
   if (gone.style == WindowStyle::full_screen)
     for (auto& w : windows_)
-      if (w->style == WindowStyle::dialog && native_.manager().tie == DialogTie::transient && w->tied_to == gone.native)
+      if (w->style == WindowStyle::dialog && native_.manager().tie != DialogTie::group && w->tied_to == gone.native)
         w->put_away = true;
   focus_moved_at_.reset();  // the manager handing the focus on now follows the player
   std::vector<StackedWindow> stack;
