@@ -1,14 +1,16 @@
 """The game on a Wayland compositor with no X server at all (no XWayland):
-under sway, as a player may run it, the room shows and the exit caption ends
+under sway, as a player may run it, the room shows and takes the keys, the
+computer shows its error box where sway puts it, and the exit caption ends
 the game; on a compositor without a seat (weston's headless one) the game
 says why it cannot play and ends with status 1, never by a signal.
 
 Each compositor runs in a private runtime folder of its own, gone with it.
 sway refuses to run as root: run by root, the test starts it as an
 unprivileged user, the game and the tools as root. The screen comes from grim, the pointer
-from a virtual one the compositor offers (sway has no input devices here).
+and the keys from virtual ones the compositor offers (sway has no input
+devices here), through virtual_input.
 
-Run: python3 test_wayland_only.py PATH/TO/odnushka PATH/TO/virtual_pointer
+Run: python3 test_wayland_only.py PATH/TO/odnushka PATH/TO/virtual_input
 """
 
 import json
@@ -22,8 +24,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import DesktopError, Game, Screenshot, twips_to_px, wait_until  # noqa: E402
+from test_play import (BOX_OK, DESKTOP, ICON_MY_COMPUTER, START_BUTTON, START_MENU, count, dark,  # noqa: E402
+                       walker_hair)
 
-BINARY = POINTER = None
+BINARY = INPUT = None
 WIDTH, HEIGHT = 1024, 768
 COMPOSITOR_USER = "nobody"
 
@@ -32,6 +36,9 @@ HUNGER_BAR = (twips_to_px(9840) + 5, twips_to_px(660) + 3)
 ON_CAPTION = (749, 572)
 CAPTION = (713, 560, 785, 585)  # the exit caption's rectangle, x0 y0 x1 y1
 GREEN, YELLOW = (0, 255, 0), (255, 255, 0)
+BOX_TITLE = "Ошибка"
+BOX_INNER = (131, 150)  # where BOX_OK is counted from
+TEAL = (0, 127, 127)
 
 SWAY_CONFIG = f"""xwayland disable
 output HEADLESS-1 resolution {WIDTH}x{HEIGHT} position 0 0
@@ -88,7 +95,10 @@ class Sway:
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_SOCKET")}
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self.env["WAYLAND_DISPLAY"], self.env["SWAYSOCK"] = wait_until(self._sockets, "sway to take clients")
-        self.pointer = None
+        # The seat's keyboard and pointer are there before the game, as a
+        # player's are.
+        self.input = None
+        self.move(0, 0)
 
     def _sockets(self):
         if self.process.poll() is not None:
@@ -132,28 +142,37 @@ class Sway:
             raise DesktopError(f"grim failed: {done.stderr.decode().strip()}")
         return screenshot_from_ppm(done.stdout)
 
-    def _point(self, line):
-        if not self.pointer:
-            self.pointer = subprocess.Popen([POINTER, str(WIDTH), str(HEIGHT)], env=self.env, text=True,
+    def _tell(self, line):
+        if not self.input:
+            self.input = subprocess.Popen([INPUT, str(WIDTH), str(HEIGHT)], env=self.env, text=True,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        self.pointer.stdin.write(line + "\n")
-        self.pointer.stdin.flush()
-        if self.pointer.stdout.readline().strip() != "done":
-            raise DesktopError(f"the virtual pointer did not {line} (status {self.pointer.poll()})")
+        self.input.stdin.write(line + "\n")
+        self.input.stdin.flush()
+        if self.input.stdout.readline().strip() != "done":
+            raise DesktopError(f"the virtual input did not {line} (status {self.input.poll()})")
 
     def move(self, x, y):
-        self._point(f"move {x} {y}")
+        self._tell(f"move {x} {y}")
 
     def click(self, x, y):
         self.move(x, y)
-        self._point("click")
+        self._tell("click")
+
+    def double_click(self, x, y):
+        self.move(x, y)
+        self._tell("click")
+        self._tell("click")
+
+    def key(self, *names):
+        for name in names:
+            self._tell(f"key {name}")
 
     def close(self):
-        if self.pointer:
-            self.pointer.stdin.close()
-            self.pointer.wait(timeout=20)
-            self.pointer.stdout.close()
-            self.pointer = None
+        if self.input:
+            self.input.stdin.close()
+            self.input.wait(timeout=20)
+            self.input.stdout.close()
+            self.input = None
         if self.running():
             self.process.terminate()
             self.process.wait(timeout=20)
@@ -232,6 +251,56 @@ class OnSway(unittest.TestCase):
         self.assertTrue(sway.running(), "sway outlives the game")
 
 
+class PlayedOnSway(unittest.TestCase):
+    """Played by keys and pointer: to the computer, its error box and back."""
+
+    def walker_at(self, game, left, top, what):
+        game.wait_for(lambda s: count(s, walker_hair(left, top), dark) > 10, what)
+
+    def box_ok(self, game, sway):
+        """Where the box's OK button shows, the box wherever sway put it: read
+        anew with each picture, as sway lays a window out (and gives it its
+        title bar) after it maps."""
+        seen = {}
+
+        def ok_in_sight(shot):
+            box = sway.windows().get(BOX_TITLE)
+            if box:
+                seen["ok"] = (box[0] + BOX_OK[0] - BOX_INNER[0], box[1] + BOX_OK[1] - BOX_INNER[1])
+            return box and shot.pixel(*seen["ok"]) == (192, 192, 192)
+        game.wait_for(ok_in_sight, "the error box's OK button in sight")
+        return seen["ok"]
+
+    def test_the_keys_the_computer_its_box_and_the_room_again(self):
+        sway = Sway(self)
+        game = Game(sway, BINARY)
+        self.addCleanup(game.stop)
+        wait_until(lambda: sway.windows().get("Form1") == (0, 0, WIDTH, HEIGHT), "the room over the whole output")
+        self.walker_at(game, 3600, 3960, "the walker at the start")
+        sway.key("Left", "Return")
+        game.wait_for(lambda s: s.pixel(*DESKTOP) == TEAL, "the computer's desktop over the room")
+        # A Wayland window cannot choose its place: the box is where sway
+        # puts a dialog, over the computer.
+        game.double_click(*ICON_MY_COMPUTER)
+        game.click(*self.box_ok(game, sway))
+        wait_until(lambda: BOX_TITLE not in sway.windows(), "OK to close the box")
+        game.double_click(*ICON_MY_COMPUTER)
+        self.box_ok(game, sway)
+        game.click(*START_BUTTON)
+        game.wait_for(lambda s: s.pixel(*START_MENU) == (0, 0, 127), "the start menu")
+        game.click(*START_MENU)
+        game.wait_for(lambda s: s.pixel(*DESKTOP) != TEAL, "the room again")
+        self.assertIn(BOX_TITLE, sway.windows(), "leaving the computer leaves the box open")
+        sway.key("Up", "Up")
+        self.walker_at(game, 3400, 3560, "the room taking the keys again")
+        game.move(*ON_CAPTION)
+        game.wait_for(caption_is(GREEN, (0, 0)), "the exit caption to turn green under the pointer")
+        game.click(*ON_CAPTION)
+        status, said = game.wait_exit(), game.process.stderr.read()
+        self.assertEqual(status, 0, said)
+        self.assertEqual(said, "", "nothing to complain of")
+
+
 class WithoutASeat(unittest.TestCase):
     """A compositor offering no keyboard or pointer: said, status 1."""
 
@@ -244,5 +313,5 @@ class WithoutASeat(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY, POINTER = sys.argv.pop(1), sys.argv.pop(1)
+    BINARY, INPUT = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main()
