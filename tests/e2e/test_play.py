@@ -54,6 +54,8 @@ ICON_MY_COMPUTER = px(600 + 427, 360 + 307)
 START_BUTTON = px(360 + 427, 6720 + 187)
 START_MENU = px(330 + 16 * 15, 5560 + 30 * 15)  # on its navy band
 BOX_OK = px(1965 + 1680 + 487, 2250 + 1320 + 217)
+BOX_TITLE = "Ошибка"
+BOX_INNER = px(1965, 2250)  # where the box's inner area opens, BOX_OK counted from it
 
 
 class Visits:

@@ -24,8 +24,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import DesktopError, Game, Screenshot, twips_to_px, wait_until  # noqa: E402
-from test_play import (BOX_OK, DESKTOP, ICON_MY_COMPUTER, START_BUTTON, START_MENU, count, dark,  # noqa: E402
-                       walker_hair)
+from test_play import (BOX_INNER, BOX_OK, BOX_TITLE, DESKTOP, ICON_MY_COMPUTER, START_BUTTON,  # noqa: E402
+                       START_MENU, count, dark, walker_hair)
 
 BINARY = INPUT = None
 WIDTH, HEIGHT = 1024, 768
@@ -36,8 +36,6 @@ HUNGER_BAR = (twips_to_px(9840) + 5, twips_to_px(660) + 3)
 ON_CAPTION = (749, 572)
 CAPTION = (713, 560, 785, 585)  # the exit caption's rectangle, x0 y0 x1 y1
 GREEN, YELLOW = (0, 255, 0), (255, 255, 0)
-BOX_TITLE = "Ошибка"
-BOX_INNER = (131, 150)  # where BOX_OK is counted from
 TEAL = (0, 127, 127)
 
 SWAY_CONFIG = f"""xwayland disable

@@ -16,8 +16,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import HEIGHT, WIDTH, start_game, wait_until  # noqa: E402
-from test_play import (BOX_OK, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER, OK_BUTTON, SAUSAGE,  # noqa: E402
-                       START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green, walker_hair)
+from test_play import (BOX_INNER, BOX_OK, BOX_TITLE, DESKTOP, FRIDGE_INSIDE, ICON_MY_COMPUTER,  # noqa: E402
+                       OK_BUTTON, SAUSAGE, START_BUTTON, START_MENU, TOILET_SHIRT, blue, count, dark, green,
+                       walker_hair)
 from compositors import SETUPS as COMPOSITORS  # noqa: E402
 from window_managers import NAMES  # noqa: E402
 
@@ -25,8 +26,6 @@ BINARY = None
 SETUP = None
 COMPOSITOR = None  # started once a run, its tests each starting the game anew
 
-BOX_TITLE = "Ошибка"
-BOX_INNER = (131, 150)  # twips 1965, 2250
 ON_EXIT_CAPTION = (749, 572)
 EXIT_CAPTION = (713, 560, 785, 585)  # its rectangle, x0 y0 x1 y1
 BESIDE_THE_BOX = (450, 300)  # bare teal on the computer's desktop, the box open or not
